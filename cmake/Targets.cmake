@@ -1,0 +1,29 @@
+# Where the build leaves everything that the game loads: baked pictures and sound, and a copy of content/.
+set(TAMBERLO_ASSETS "${PROJECT_BINARY_DIR}/assets")
+
+# Whatever writes into TAMBERLO_ASSETS is a dependency of this target.
+add_custom_target(assets ALL)
+
+function(tamberlo_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tamberlo_layer(<name> <folder> [PUBLIC ...] [PRIVATE ...]): a library of all sources below a folder.
+function(tamberlo_layer name folder)
+  tamberlo_sources(sources "${folder}")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# tamberlo_tests(<name> <folder> <library>...): a test program of all sources below a folder.
+function(tamberlo_tests name folder)
+  tamberlo_sources(sources "${folder}")
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+endfunction()
