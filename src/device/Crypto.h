@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "device/Service.h"
+
+namespace device {
+
+/// 32 lower-case hex digits.
+std::string md5Hex(std::string_view text);
+
+/// Chance that nobody can predict, for secrets and unique ids.
+class SecureRandom : public Service {
+public:
+  /// That many lower-case hex digits.
+  std::string hex(std::size_t digits);
+
+  /// A whole number from 0 up to but not including `limit`.
+  int below(int limit);
+
+private:
+  virtual std::uint64_t next() = 0;
+};
+
+/// The operating system's secure random source. Throws std::runtime_error when that fails.
+class SystemRandom : public SecureRandom {
+private:
+  std::uint64_t next() override;
+};
+
+}  // namespace device
