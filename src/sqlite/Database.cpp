@@ -1,0 +1,138 @@
+#include "sqlite/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cassert>
+
+namespace sqlite {
+namespace {
+
+struct Binder {
+  sqlite3_stmt* statement;
+  int index;
+
+  int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+  int operator()(std::int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
+  int operator()(double number) const { return sqlite3_bind_double(statement, index, number); }
+  int operator()(const std::string& text) const {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+};
+
+bool bindAndStep(sqlite3_stmt* statement, const std::vector<SqlValue>& values, const Database::RowHandler& onRow) {
+  int index = 0;
+  for (const SqlValue& value : values) {
+    if (std::visit(Binder{statement, ++index}, value.value) != SQLITE_OK) return false;
+  }
+  int status = SQLITE_OK;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (onRow) onRow(Row(statement));
+  }
+  return status == SQLITE_DONE;
+}
+
+}  // namespace
+
+DatabaseError::DatabaseError(const std::filesystem::path& file, std::string_view reason)
+    : std::runtime_error(
+          fmt::format("The saved game {} cannot be opened: {}. The file was left as it is.", file.string(), reason)) {}
+
+int Row::indexOf(std::string_view column) const {
+  const int count = sqlite3_column_count(statement_);
+  for (int index = 0; index < count; ++index) {
+    if (column == sqlite3_column_name(statement_, index)) return index;
+  }
+  assert(false && "the query does not select this column");
+  return count;
+}
+
+bool Row::isNull(int index) const {
+  return sqlite3_column_type(statement_, index) == SQLITE_NULL;
+}
+
+std::int64_t Row::integer(int index) const {
+  return sqlite3_column_int64(statement_, index);
+}
+
+double Row::real(int index) const {
+  return sqlite3_column_double(statement_, index);
+}
+
+std::string Row::text(int index) const {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, index)) : std::string();
+}
+
+Statement inserter(std::string_view table, const Columns& row, OnConflict onConflict) {
+  Statement insert;
+  std::string names, marks, updates;
+  for (const auto& [name, value] : row) {
+    if (std::holds_alternative<std::monostate>(value.value)) continue;
+    const char* comma = insert.values.empty() ? "" : ", ";
+    names += fmt::format("{}\"{}\"", comma, name);
+    marks += fmt::format("{}?", comma);
+    updates += fmt::format("{0}\"{1}\" = excluded.\"{1}\"", comma, name);
+    insert.values.push_back(value);
+  }
+  const char* verb = onConflict == OnConflict::Replace ? "REPLACE" : "INSERT";
+  insert.sql = fmt::format("{} INTO {} ({}) VALUES ({})", verb, table, names, marks);
+  if (onConflict == OnConflict::Ignore) insert.sql += " ON CONFLICT DO NOTHING";
+  if (onConflict == OnConflict::Update) insert.sql += " ON CONFLICT DO UPDATE SET " + updates;
+  return insert;
+}
+
+void Database::Closer::operator()(sqlite3* handle) const {
+  sqlite3_close_v2(handle);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+Database::Database(std::filesystem::path file) : file_(std::move(file)) {
+  sqlite3* handle = nullptr;
+  const int status = sqlite3_open(file_.c_str(), &handle);
+  handle_.reset(handle);
+  if (status != SQLITE_OK) throw DatabaseError(file_, sqlite3_errstr(status));
+}
+
+bool Database::run(const Statement& statement, const RowHandler& onRow) {
+  Prepared prepared = takePrepared(statement.sql);
+  const bool done = prepared && bindAndStep(prepared.get(), statement.values, onRow);
+  if (!done) noteFailure(statement.sql);
+  if (prepared) {
+    sqlite3_reset(prepared.get());
+    sqlite3_clear_bindings(prepared.get());
+    prepared_[statement.sql] = std::move(prepared);
+  }
+  return done;
+}
+
+bool Database::copyTo(Database& target) {
+  sqlite3_backup* backup = sqlite3_backup_init(target.handle_.get(), "main", handle_.get(), "main");
+  const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+  sqlite3_backup_finish(backup);
+  if (!copied) target.noteFailure("copying the database");
+  return copied;
+}
+
+void Database::rollback() {
+  if (!sqlite3_get_autocommit(handle_.get())) run({"ROLLBACK"});
+}
+
+/// A statement is out of the cache while it runs, so a row handler may run the same query again.
+Database::Prepared Database::takePrepared(const std::string& sql) {
+  if (Prepared& cached = prepared_[sql]) return std::move(cached);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v3(handle_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  return Prepared(statement);
+}
+
+void Database::noteFailure(std::string_view sql) {
+  ++failureCount_;
+  lastError_ = sqlite3_errmsg(handle_.get());
+  fmt::print(stderr, "{}: {} in: {}\n", file_.filename().string(), lastError_, sql);
+}
+
+}  // namespace sqlite
