@@ -1,0 +1,87 @@
+#include "backend/RestApi.h"
+
+#include <charconv>
+
+#include "backend/base/Input.h"
+#include "backend/base/Secrets.h"
+#include "backend/base/Text.h"
+#include "backend/play/Helpers.h"
+#include "backend/play/HighScores.h"
+
+namespace backend {
+namespace {
+
+const User& signedIn(const std::optional<User>& user) {
+  if (!user) throw Refusal(ErrorCode::invalidSession, "this needs a session");
+  return *user;
+}
+
+Json limited(Json rows, const std::string& limit) {
+  if (limit.empty()) return rows;
+  std::size_t most = 0;
+  const char* end = limit.data() + limit.size();
+  if (std::from_chars(limit.data(), end, most).ptr != end) throw Refusal(ErrorCode::invalidQuery, "invalid limit");
+  if (rows.size() > most) rows.erase(rows.begin() + most, rows.end());
+  return rows;
+}
+
+}  // namespace
+
+Response RestApi::answer(const std::string& path, const Request& request) {
+  checkKeys(request);
+  const bool overridden = request.method == "POST" && request.headers["x-http-method-override"] == "GET";
+  const std::string method = overridden ? "GET" : request.method;
+
+  // Signing in comes before the session's check: it is how a client with a stale session gets a new one.
+  if (method == "POST" && path == "users") return accounts_.signUp(parseObject(request.body));
+  if (method == "GET" && path == "login") return accounts_.logIn(request.query["username"], request.query["password"]);
+
+  std::optional<User> user;
+  if (const auto token = request.headers["x-parse-session-token"]; !token.empty())
+    user = accounts_.userOfSession(token);
+
+  const auto steps = split(path, '/');
+  if (steps.size() != 2) throw Refusal::unknownPath();
+  const std::string& name = steps[1];
+  if (method == "PUT" && steps[0] == "users") {
+    if (signedIn(user).objectId != name) throw Refusal(ErrorCode::notYours, "this is another player's record");
+    return accounts_.update(*user, parseObject(request.body), request.headers["x-request-id"]);
+  }
+  if (method == "GET" && steps[0] == "classes") {
+    const Parameters form = overridden ? Parameters::fromForm(request.body) : request.query;
+    return Response::json({{"results", limited(query(name, form), form["limit"])}});
+  }
+  if (method == "POST" && steps[0] == "functions") {
+    return Response::json({{"result", call(name, parseObject(request.body), user)}});
+  }
+  throw Refusal::unknownPath();
+}
+
+void RestApi::checkKeys(const Request& request) const {
+  if (!sameSecret(request.headers["x-parse-application-id"], context_.options.appId) ||
+      !sameSecret(request.headers["x-parse-rest-api-key"], context_.options.restKey)) {
+    throw Refusal(ErrorCode::invalidKeys, "unauthorized");
+  }
+}
+
+Json RestApi::query(const std::string& className, const Parameters& form) {
+  if (className == "Announcement") return context_.catalog.announcements();
+  if (className == "HighScore") return queryHighScores(context_, parseObject(form["where"]), form["include"] == "user");
+  throw Refusal::unknownPath();
+}
+
+Json RestApi::call(const std::string& function, const Json& parameters, const std::optional<User>& user) {
+  // Forced or not, all of it: an edited file then reaches every player at their next start.
+  if (function == "levelData") return context_.catalog.levelData();
+  if (function == "getHelpers") return proposeHelpers(context_, user ? user->objectId : "", parameters);
+  if (function == "submitHighScore") {
+    submitHighScores(context_, signedIn(user), listOf(parameters, "stageResults"));
+  } else if (function == "inviteFriends") {
+    accounts_.acceptInvitation(signedIn(user), textOf(parameters, "inviteCode"));
+  } else {
+    throw Refusal::unknownPath();
+  }
+  return "success";
+}
+
+}  // namespace backend

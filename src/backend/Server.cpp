@@ -1,0 +1,75 @@
+#include "backend/Server.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+#include <mutex>
+
+#include "backend/HttpListener.h"
+#include "backend/RestApi.h"
+#include "backend/social/GraphApi.h"
+
+namespace backend {
+namespace {
+
+constexpr std::string_view kRestRoot = "/1/";
+constexpr std::string_view kSocialRoot = "/social/";
+
+}  // namespace
+
+std::int64_t systemTime() {
+  return std::time(nullptr);
+}
+
+struct Server::Implementation {
+  /// One request at a time, each in a transaction, so that one which is refused or fails changes nothing.
+  Response answer(const Request& request) {
+    const std::scoped_lock lock(mutex);
+    try {
+      Response response;
+      store.transaction([&] { response = route(request); });
+      return response;
+    } catch (const Refusal& refusal) {
+      return refusal.response();
+    } catch (const std::exception& error) {
+      // Nothing of the request is logged: it may hold a password or a token.
+      fmt::print(stderr, "backend: a request failed: {}\n", error.what());
+      return Refusal(ErrorCode::internal, "internal error").response();
+    }
+  }
+
+  Response route(const Request& request) {
+    const std::string& path = request.path;
+    if (path.starts_with(kRestRoot)) return rest.answer(path.substr(kRestRoot.size()), request);
+    if (path.starts_with(kSocialRoot)) return graph.answer(path.substr(kSocialRoot.size()), request);
+    throw Refusal::unknownPath();
+  }
+
+  const ServerOptions options;
+  const Catalog catalog{options.contentFolder, options.edition};
+  Store store{options.dataFolder};
+  Chance chance{options.seed};
+  const Context context{options, catalog, store, chance};
+  RestApi rest{context};
+  GraphApi graph{context};
+  std::mutex mutex;
+  // Last, so that it stops before anything that it calls is gone.
+  HttpListener listener{options, [this](const Request& request) { return answer(request); }};
+
+  explicit Implementation(ServerOptions given) : options(std::move(given)) {}
+};
+
+Server::Server(ServerOptions options) : implementation_(std::make_unique<Implementation>(std::move(options))) {}
+
+Server::~Server() = default;
+
+int Server::port() const {
+  return implementation_->listener.port();
+}
+
+std::string Server::address() const {
+  const std::string& host = implementation_->options.host;
+  return fmt::format("http://{}:{}", host.find(':') == host.npos ? host : "[" + host + "]", port());
+}
+
+}  // namespace backend

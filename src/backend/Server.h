@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+/// Seconds since 1970 by this machine's clock.
+std::int64_t systemTime();
+
+struct ServerOptions {
+  std::string host = "127.0.0.1";
+  int port = 0;  ///< 0 takes any free port.
+
+  /// Holds the server's one file, "backend.db". Without a folder everything is kept in memory.
+  std::filesystem::path dataFolder;
+  std::filesystem::path contentFolder = "assets/content";
+  std::filesystem::path pictureFolder = "assets/images/chefs";
+  std::string edition = "world";
+
+  /// The keys that every client must show.
+  std::string appId = "TamberloDevelopmentApplicationId00000000";
+  std::string restKey = "TamberloDevelopmentRestKey00000000000000";
+
+  /// A password hash takes 2^passwordCost rounds of scrypt. Tests ask for `kLowestPasswordCost`.
+  int passwordCost = 14;
+
+  /// Called on the server's threads.
+  std::function<std::int64_t()> now = systemTime;
+
+  /// Makes ids and the choice of helpers repeatable. Tokens and salts never depend on it.
+  std::optional<std::uint64_t> seed;
+};
+
+inline constexpr int kLowestPasswordCost = 1;
+
+/// The game's backend and its social network, answering on threads of their own for as long as this object lives.
+class Server {
+public:
+  /// Throws a `std::runtime_error` that names the content, file or port which it cannot use.
+  explicit Server(ServerOptions options);
+  ~Server();
+
+  int port() const;
+
+  /// Such as "http://127.0.0.1:8080". The REST interface lies under "/1/", the social network under "/social/".
+  std::string address() const;
+
+private:
+  struct Implementation;
+  std::unique_ptr<Implementation> implementation_;
+};
+
+}  // namespace backend

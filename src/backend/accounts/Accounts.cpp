@@ -1,0 +1,165 @@
+#include "backend/accounts/Accounts.h"
+
+#include "backend/base/Dates.h"
+#include "backend/base/Input.h"
+#include "backend/base/Secrets.h"
+#include "backend/social/People.h"
+
+namespace backend {
+namespace {
+
+/// The game only ever increments this field, so it must start where the game's own fridge starts.
+constexpr int kInitialFridgeCap = 9;
+constexpr int kSessionsKept = 32;
+constexpr int kUpdateIdsKept = 1000;
+constexpr int kCreated = 201;
+
+// Without capitals, an id can be read aloud as an invite code.
+constexpr std::string_view kIdLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kIdLength = 10;
+
+std::string takeText(Json& fields, const char* name) {
+  std::string text = textOf(fields, name);
+  fields.erase(name);
+  return text;
+}
+
+}  // namespace
+
+Response Accounts::signUp(Json fields) {
+  if (const auto facebookId = takeIdentity(fields)) return signInWithIdentity(*facebookId, fields);
+
+  const std::string username = takeText(fields, "username");
+  const std::string password = takeText(fields, "password");
+  if (findByName(username)) throw Refusal(ErrorCode::usernameTaken, "the user name is taken");
+  const User user =
+      create({.username = username, .passwordHash = hashPassword(password, context_.options.passwordCost)}, fields);
+  return Response::json({{"objectId", user.objectId},
+                         {"username", user.username},
+                         {"createdAt", recordDate(user.createdAt)},
+                         {"sessionToken", openSession(user)}},
+                        kCreated);
+}
+
+Response Accounts::logIn(const std::string& username, const std::string& password) {
+  const auto user = findByName(username);
+  if (!user || !user->passwordHash || !passwordMatches(password, *user->passwordHash)) {
+    throw Refusal(ErrorCode::invalidLogin, "invalid login parameters");
+  }
+  return Response::json(signedInRecord(*user));
+}
+
+Response Accounts::update(User user, Json changes, const std::string& requestId) {
+  if (!isRepeated(user, requestId)) {
+    if (const auto facebookId = takeIdentity(changes)) link(user, *facebookId);
+    user.apply(changes);
+    save(user);
+  }
+  return Response::json({{"updatedAt", recordDate(context_.options.now())}});
+}
+
+void Accounts::acceptInvitation(const User& user, const std::string& inviteCode) {
+  const auto inviter = findByName(inviteCode);
+  if (!inviter) throw Refusal(ErrorCode::invalidInvitation, "nobody has this invite code");
+  if (inviter->objectId == user.objectId) throw Refusal(ErrorCode::invalidInvitation, "this is your own invite code");
+  if (store_.any("SELECT 1 FROM invitation WHERE (inviter, invited) IN (VALUES (?1, ?2), (?2, ?1))", inviter->objectId,
+                 user.objectId)) {
+    throw Refusal(ErrorCode::invalidInvitation, "this invitation is already recorded");
+  }
+  store_.run("INSERT INTO invitation VALUES (?, ?)", inviter->objectId, user.objectId);
+}
+
+User Accounts::userOfSession(const std::string& token) {
+  auto user = store_.first<User>("SELECT user.* FROM session JOIN user ON objectId = owner WHERE tokenDigest = ?",
+                                 digest(token));
+  if (!user) throw Refusal(ErrorCode::invalidSession, "invalid session token");
+  return *std::move(user);
+}
+
+Response Accounts::signInWithIdentity(const std::string& facebookId, const Json& fields) {
+  if (auto user = findByIdentity(facebookId)) {
+    user->apply(fields);
+    save(*user);
+    return Response::json(signedInRecord(*user));
+  }
+  const auto username = context_.chance.freshId(kIdLetters, kIdLength, [this](auto& name) { return findByName(name); });
+  return Response::json(signedInRecord(create({.username = username, .facebookId = facebookId}, fields)), kCreated);
+}
+
+User Accounts::create(User user, const Json& fields) {
+  user.objectId = context_.chance.freshId(kIdLetters, kIdLength, [this](const std::string& id) {
+    return store_.any("SELECT 1 FROM user WHERE objectId = ?", id);
+  });
+  user.createdAt = context_.options.now();
+  user.fields["fridgeCap"] = kInitialFridgeCap;
+  user.apply(fields);
+  store_.run("INSERT INTO user VALUES (?, ?, ?, ?, ?, ?)", user.objectId, user.username, user.passwordHash,
+             user.facebookId, user.createdAt, user.fields.dump());
+  return user;
+}
+
+void Accounts::link(User& user, const std::string& facebookId) {
+  if (user.facebookId == facebookId) return;
+  if (user.facebookId || findByIdentity(facebookId)) {
+    throw Refusal(ErrorCode::alreadyLinked, "the identity or the account is already linked");
+  }
+  user.facebookId = facebookId;
+}
+
+void Accounts::save(const User& user) {
+  store_.run("UPDATE user SET facebookId = ?, fields = ? WHERE objectId = ?", user.facebookId, user.fields.dump(),
+             user.objectId);
+}
+
+std::optional<std::string> Accounts::takeIdentity(Json& fields) {
+  if (!fields.contains("authData")) return std::nullopt;
+  const Json& claim = member(fields["authData"], "facebook");
+  std::string id = People(context_).ownerOfToken(textOf(claim, "access_token")).id;
+  if (textOf(claim, "id") != id || fields.value("facebookId", Json(id)) != id) {
+    throw Refusal(ErrorCode::invalidToken, "the access token is another identity's");
+  }
+  fields.erase("authData");
+  fields.erase("facebookId");
+  return id;
+}
+
+bool Accounts::isRepeated(const User& user, const std::string& requestId) {
+  if (requestId.empty()) return false;
+  if (store_.any("SELECT 1 FROM appliedUpdate WHERE owner = ? AND requestId = ?", user.objectId, requestId))
+    return true;
+  store_.run("INSERT INTO appliedUpdate VALUES (?, ?)", user.objectId, requestId);
+  store_.keepNewest("appliedUpdate", user.objectId, kUpdateIdsKept);
+  return false;
+}
+
+std::string Accounts::openSession(const User& user) {
+  std::string token = randomToken();
+  store_.run("INSERT INTO session VALUES (?, ?)", digest(token), user.objectId);
+  store_.keepNewest("session", user.objectId, kSessionsKept);
+  return token;
+}
+
+Json Accounts::signedInRecord(const User& user) {
+  Json record = user.fields;
+  record["objectId"] = user.objectId;
+  record["username"] = user.username;
+  record["createdAt"] = recordDate(user.createdAt);
+  record["sessionToken"] = openSession(user);
+  record["inviteFriends"] = store_.all<std::string>(
+      "SELECT iif(inviter = ?1, invited, inviter) FROM invitation WHERE ?1 IN (inviter, invited) ORDER BY rowid",
+      user.objectId);
+  if (user.facebookId) record["facebookId"] = *user.facebookId;
+  // The version that the game last noted, so that it notes each version once.
+  if (user.fields.contains("currentVersion")) record["currentCode"] = user.fields["currentVersion"];
+  return record;
+}
+
+std::optional<User> Accounts::findByName(const std::string& username) {
+  return store_.first<User>("SELECT * FROM user WHERE username = ?", username);
+}
+
+std::optional<User> Accounts::findByIdentity(const std::string& facebookId) {
+  return store_.first<User>("SELECT * FROM user WHERE facebookId = ?", facebookId);
+}
+
+}  // namespace backend

@@ -1,0 +1,66 @@
+#include "backend/base/Secrets.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "backend/base/Text.h"
+
+namespace backend {
+namespace {
+
+using Bytes = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+
+constexpr int kScryptBlockSize = 8;
+constexpr std::uint64_t kScryptMemoryLimit = 1 << 30;
+
+std::string hex(const Bytes& bytes) {
+  return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+const unsigned char* bytesOf(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string scrypt(std::string_view password, int cost, std::string_view salt) {
+  Bytes key;
+  if (EVP_PBE_scrypt(password.data(), password.size(), bytesOf(salt), salt.size(), std::uint64_t{1} << cost,
+                     kScryptBlockSize, 1, kScryptMemoryLimit, key.data(), key.size()) != 1) {
+    throw std::runtime_error("scrypt failed");
+  }
+  return fmt::format("scrypt${}${}${}", cost, salt, hex(key));
+}
+
+}  // namespace
+
+std::string randomToken() {
+  Bytes bytes;
+  if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no source of random numbers");
+  return hex(bytes);
+}
+
+std::string digest(std::string_view token) {
+  Bytes bytes;
+  SHA256(bytesOf(token), token.size(), bytes.data());
+  return hex(bytes);
+}
+
+std::string hashPassword(std::string_view password, int cost) {
+  return scrypt(password, cost, randomToken());
+}
+
+bool passwordMatches(std::string_view password, std::string_view hash) {
+  const auto pieces = split(hash, '$');
+  return pieces.size() == 4 && sameSecret(scrypt(password, std::stoi(pieces[1]), pieces[2]), hash);
+}
+
+bool sameSecret(std::string_view left, std::string_view right) {
+  return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
+}
+
+}  // namespace backend

@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <charconv>
+#include <csignal>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+#include "backend/Server.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: tamberlo-backend --port N --data DIR [OPTION]...
+Serves Tamberlo's accounts, game data and social network to any number of players.
+
+  --port N          the port to listen on; 0 takes a free one
+  --data DIR        the folder that keeps the accounts; made when missing
+  --host H          the address to listen on (default 127.0.0.1, this machine only)
+  --edition E       world (default) or japan
+  --app-id ID       with --rest-key KEY: the keys that games must show
+                    (default: the development keys that the game is built with)
+  --help            show this text
+)";
+
+constexpr int kUsageError = 2;
+
+int portOf(const std::string& text) {
+  std::uint16_t port = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || *end != '\0') throw std::invalid_argument("not a port: " + text);
+  return port;
+}
+
+backend::ServerOptions optionsFrom(const std::vector<std::string>& arguments) {
+  const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+  backend::ServerOptions options{
+      .port = -1, .contentFolder = assets / "content", .pictureFolder = assets / "images/chefs"};
+  int keys = 0;
+  for (std::size_t at = 0; at < arguments.size(); at += 2) {
+    const std::string& name = arguments[at];
+    const auto value = [&] {
+      if (at + 1 == arguments.size() || arguments[at + 1].empty()) throw std::invalid_argument(name + " needs a value");
+      return arguments[at + 1];
+    };
+    if (name == "--port") {
+      options.port = portOf(value());
+    } else if (name == "--data") {
+      options.dataFolder = value();
+    } else if (name == "--host") {
+      options.host = value();
+    } else if (name == "--edition") {
+      options.edition = value();
+    } else if (name == "--app-id" || name == "--rest-key") {
+      (name == "--app-id" ? options.appId : options.restKey) = value();
+      ++keys;
+    } else {
+      throw std::invalid_argument("unknown option " + name);
+    }
+  }
+  if (options.port < 0 || options.dataFolder.empty()) throw std::invalid_argument("--port and --data are required");
+  if (options.edition != "world" && options.edition != "japan") throw std::invalid_argument("unknown edition");
+  if (keys == 1) throw std::invalid_argument("--app-id and --rest-key go together");
+  return options;
+}
+
+void serveUntilStopped(backend::ServerOptions options) {
+  // Blocked before any thread starts, so that every thread leaves these signals to the wait below.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  const backend::Server server(std::move(options));
+  std::cout << "tamberlo-backend is listening on " << server.address() << std::endl;
+  int received = 0;
+  sigwait(&stops, &received);
+}
+
+}  // namespace
+
+int main(int count, char** values) {
+  const std::vector<std::string> arguments(values + 1, values + count);
+  if (std::ranges::count(arguments, "--help") > 0) {
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
+  }
+  try {
+    serveUntilStopped(optionsFrom(arguments));
+    return EXIT_SUCCESS;
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "tamberlo-backend: " << error.what() << "\n\n" << kUsage;
+    return kUsageError;
+  } catch (const std::exception& error) {
+    std::cerr << "tamberlo-backend: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

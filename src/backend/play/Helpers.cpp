@@ -1,0 +1,94 @@
+#include "backend/play/Helpers.h"
+
+#include "backend/accounts/User.h"
+#include "backend/base/Input.h"
+
+namespace backend {
+namespace {
+
+/// More than the five that the game shows, as it keeps one answer for a whole run.
+constexpr std::size_t kMostHelpers = 12;
+/// Few enough to leave a player without friends some of the built-in helpers.
+constexpr std::size_t kMostStrangers = 3;
+
+enum class Closeness { friendlyPlayer, friendlyChef, stranger };
+
+struct Candidate {
+  Json record;
+  Closeness closeness;
+  double xpDistance;
+};
+
+Json helperRecord(const User& user, const Catalog& catalog) {
+  Json record = user.publicRecord();
+  record["sushiLevel"] = user.fields.value("sushiLevel", Json::array());
+  Json& dishes = record["learnedSushi"] = Json::array();
+  for (const Json& pointer : user.fields.value("learnedSushi", Json::array())) {
+    if (const Json* dish = catalog.findDish("objectId", pointer["objectId"])) dishes.push_back(*dish);
+  }
+  return record;
+}
+
+/// What one call asks for.
+class Wish {
+public:
+  explicit Wish(const Json& parameters)
+      : ignored_(textsOf(parameters, "ignoreList")),
+        friends_(textsOf(parameters, "facebookList")),
+        minXp_(numberOf(parameters, "minXp")),
+        maxXp_(numberOf(parameters, "maxXp")) {}
+
+  bool ignores(const std::string& id) const { return std::ranges::count(ignored_, id) > 0; }
+  bool names(const std::string& id) const { return std::ranges::count(friends_, id) > 0; }
+  double distanceTo(double xp) const { return std::max({0.0, minXp_ - xp, xp - maxXp_}); }
+
+private:
+  std::vector<std::string> ignored_;
+  std::vector<std::string> friends_;
+  double minXp_;
+  double maxXp_;
+};
+
+std::vector<Candidate> rankedCandidates(const Context& context, const std::string& askingUserId, const Wish& wish) {
+  std::vector<Candidate> candidates;
+  const auto consider = [&](const User& user, Closeness asFriend) {
+    if (wish.ignores(*user.facebookId)) return;
+    Json record = helperRecord(user, context.catalog);
+    if (record["learnedSushi"].empty()) return;
+    const double distance = wish.distanceTo(record["userXp"]);
+    candidates.push_back({std::move(record), wish.names(*user.facebookId) ? asFriend : Closeness::stranger, distance});
+  };
+  // A helper needs an identity: it gives the card its picture and the cool-down its key.
+  for (const User& user :
+       context.store.all<User>("SELECT * FROM user WHERE facebookId NOT NULL AND objectId != ?", askingUserId)) {
+    consider(user, Closeness::friendlyPlayer);
+  }
+  for (const Chef& chef : context.catalog.chefs()) {
+    consider(User::fromChef(chef, context.catalog), Closeness::friendlyChef);
+  }
+  context.chance.shuffle(candidates);
+  std::ranges::stable_sort(candidates, {},
+                           [](const Candidate& one) { return std::pair(one.closeness, one.xpDistance); });
+  return candidates;
+}
+
+}  // namespace
+
+Json proposeHelpers(const Context& context, const std::string& askingUserId, const Json& parameters) {
+  const Wish wish(parameters);
+  Json helpers = Json::array();
+  std::size_t strangers = 0;
+  for (Candidate& candidate : rankedCandidates(context, askingUserId, wish)) {
+    if (candidate.closeness == Closeness::stranger) ++strangers;
+    if (helpers.size() == kMostHelpers || strangers > kMostStrangers) break;
+    helpers.push_back(std::move(candidate.record));
+  }
+  for (const Chef& helper : context.catalog.builtInHelpers()) {
+    if (!wish.names(helper.facebookId) || wish.ignores(helper.facebookId)) continue;
+    helpers.push_back(helperRecord(User::fromChef(helper, context.catalog), context.catalog));
+    helpers.back()["fakeHelper"] = true;
+  }
+  return helpers;
+}
+
+}  // namespace backend

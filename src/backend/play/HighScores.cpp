@@ -1,0 +1,103 @@
+#include "backend/play/HighScores.h"
+
+#include <cmath>
+
+#include "backend/base/Input.h"
+#include "backend/base/Text.h"
+
+namespace backend {
+namespace {
+
+/// No answer starts on another player once it holds this many rows.
+constexpr std::size_t kEnoughRows = 10'000;
+
+struct HighScore {
+  static HighScore fromRow(const sqlite::Row& row) {
+    return {row.get<std::string>("regionId"), row.get<double>("totalXp"), row.get<bool>("beatBoss")};
+  }
+
+  std::string regionId;
+  double totalXp = 0;
+  bool beatBoss = false;
+};
+
+/// "region_2" or "region_2_15".
+bool isRegionId(const std::string& id) {
+  const auto pieces = split(id, '_');
+  const auto isSmallNumber = [](const std::string& piece) {
+    return piece.size() <= 3 && piece.find_first_not_of("0123456789") == piece.npos;
+  };
+  return (pieces.size() == 2 || pieces.size() == 3) && pieces[0] == "region" &&
+         std::all_of(pieces.begin() + 1, pieces.end(), isSmallNumber);
+}
+
+/// A chef's scores follow the stages' targets, so they stay within reach however the stages are tuned.
+std::vector<HighScore> scoresOf(const Chef& chef, const std::vector<Stage>& stages) {
+  std::vector<HighScore> scores;
+  for (const Stage& stage : stages) {
+    if (scores.size() == chef.stagesCleared) break;
+    const double form = 0.5 + fingerprint(stage.regionId + chef.objectId) % 1000 / 1000.0;
+    scores.push_back({stage.regionId, std::round(stage.target * (1 + (chef.skill - 1) * form)), true});
+  }
+  return scores;
+}
+
+struct Wanted {
+  std::vector<std::string> objectIds;
+  std::vector<std::string> facebookIds;
+};
+
+Wanted wantedBy(const Json& condition) {
+  const Json& where = member(member(member(condition, "user"), "$inQuery"), "where");
+  Wanted wanted;
+  for (const Json& choice : where.contains("$or") ? listOf(where, "$or") : Json::array({where})) {
+    if (choice.contains("objectId")) {
+      wanted.objectIds.push_back(textOf(choice, "objectId"));
+    } else {
+      std::ranges::move(textsOf(member(choice, "facebookId"), "$in"), std::back_inserter(wanted.facebookIds));
+    }
+  }
+  return wanted;
+}
+
+}  // namespace
+
+void submitHighScores(const Context& context, const User& user, const Json& stageResults) {
+  for (const Json& result : stageResults) {
+    const std::string regionId = textOf(result, "regionId");
+    const Json beatBoss = result.value("beatBoss", Json(false));
+    if (!isRegionId(regionId) || !beatBoss.is_boolean()) throw Refusal(ErrorCode::wrongType, "malformed stage result");
+    context.store.run(
+        "INSERT INTO highScore VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE"
+        " SET totalXp = max(totalXp, excluded.totalXp), beatBoss = max(beatBoss, excluded.beatBoss)",
+        user.objectId, regionId, numberOf(result, "newXp"), beatBoss.get<bool>());
+  }
+}
+
+Json queryHighScores(const Context& context, const Json& condition, bool includeUser) {
+  Json rows = Json::array();
+  const auto add = [&](const User& user, const std::vector<HighScore>& scores) {
+    const Json shown = includeUser ? user.publicRecord()
+                                   : Json{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.objectId}};
+    for (const auto& [regionId, totalXp, beatBoss] : scores) {
+      rows.push_back({{"regionId", regionId}, {"totalXp", totalXp}, {"beatBoss", beatBoss}, {"user", shown}});
+    }
+  };
+
+  // The asking player comes first: the game restores its own stages from these rows.
+  const Wanted wanted = wantedBy(condition);
+  for (const User& user : context.store.all<User>(
+           "SELECT *, objectId IN (SELECT value FROM json_each(?)) AS named FROM user"
+           " WHERE named OR facebookId IN (SELECT value FROM json_each(?)) ORDER BY named DESC, rowid",
+           Json(wanted.objectIds).dump(), Json(wanted.facebookIds).dump())) {
+    if (rows.size() >= kEnoughRows) break;
+    add(user, context.store.all<HighScore>("SELECT * FROM highScore WHERE userId = ? ORDER BY rowid", user.objectId));
+  }
+  for (const Chef& chef : context.catalog.chefs()) {
+    if (std::ranges::count(wanted.facebookIds, chef.facebookId) == 0) continue;
+    add(User::fromChef(chef, context.catalog), scoresOf(chef, context.catalog.stages()));
+  }
+  return rows;
+}
+
+}  // namespace backend

@@ -1,0 +1,112 @@
+#include "Wire.h"
+
+#include <httplib.h>
+
+namespace backend::test {
+namespace {
+
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+
+std::string encoded(const Texts& form) {
+  return httplib::detail::params_to_query_str({form.begin(), form.end()});
+}
+
+std::string passwordOf(const std::string& name) {
+  return "p&ss =+% of " + name;
+}
+
+}  // namespace
+
+Json Identity::authData() const {
+  return {{"authData", {{"facebook", {{"id", id}, {"access_token", token}, {"expiration_date", "2099"}}}}},
+          {"facebookId", id}};
+}
+
+Wire::Wire() : options{.passwordCost = kLowestPasswordCost, .now = [this] { return now.load(); }, .seed = 1} {
+  std::string pattern = testing::TempDir() + "tamberlo-backend-XXXXXX";
+  folder = mkdtemp(pattern.data());
+  restart();
+}
+
+Wire::~Wire() {
+  server.reset();
+  std::filesystem::remove_all(folder);
+}
+
+void Wire::restart() {
+  server.emplace(options);
+}
+
+Answer Wire::send(const std::string& method, const std::string& path, const std::string& body, Texts headers) {
+  httplib::Client client(server->address());
+  client.set_url_encode(false);
+  const auto result = client.send(
+      httplib::Request{.method = method, .path = path, .headers = {headers.begin(), headers.end()}, .body = body});
+  if (!result) throw std::runtime_error("no answer to " + method + " " + path);
+  return {result->status, result->body, Json::parse(result->body, nullptr, false), result->get_header_value("Date")};
+}
+
+Answer Wire::rest(const std::string& method, const std::string& path, const std::string& body, Texts headers) {
+  headers.insert({{"X-Parse-Application-Id", options.appId},
+                  {"X-Parse-REST-API-Key", options.restKey},
+                  {"Content-Type", "application/json"}});
+  return send(method, "/1/" + path, body, headers);
+}
+
+Player Wire::signUp(const std::string& name, Json fields) {
+  fields.update({{"username", name}, {"password", passwordOf(name)}});
+  const Answer answer = rest("POST", "users", fields.dump());
+  EXPECT_EQ(answer.status, 201);
+  return {answer.json.at("username"), answer.json.at("objectId"), answer.json.at("sessionToken")};
+}
+
+Json Wire::recordOf(const Player& player) {
+  Json record =
+      rest("GET", "login?" + encoded({{"username", player.name}, {"password", passwordOf(player.name)}}), "").json;
+  EXPECT_EQ(record.erase("sessionToken"), 1) << record;
+  return record;
+}
+
+Answer Wire::update(const Player& player, const Json& changes, const std::string& requestId) {
+  return rest("PUT", "users/" + player.id, changes.dump(),
+              {{"X-Parse-Session-Token", player.session}, {"X-Request-Id", requestId}});
+}
+
+Answer Wire::call(const Player& player, const std::string& function, const Json& parameters) {
+  return rest("POST", "functions/" + function, parameters.dump(), {{"X-Parse-Session-Token", player.session}});
+}
+
+Answer Wire::query(const std::string& className, const Texts& form) {
+  return rest("POST", "classes/" + className, encoded(form),
+              {{"X-HTTP-Method-Override", "GET"}, {"Content-Type", kForm}});
+}
+
+Identity Wire::identity(const std::string& name) {
+  const Json session = graph({}, "session", {{"secret", std::string(32, 's') + name}, {"name", name}}).json;
+  return {session.at("id"), session.at("access_token")};
+}
+
+Answer Wire::graph(const Identity& identity, const std::string& path, const Texts& form) {
+  return send(form.empty() ? "GET" : "POST", "/social/" + path, encoded(form),
+              {{"Authorization", "Bearer " + identity.token}, {"Content-Type", kForm}});
+}
+
+Json column(const Json& list, const std::string& pointer) {
+  Json values = Json::array();
+  for (const Json& entry : list) values.push_back(entry.value(Json::json_pointer(pointer), Json()));
+  return values;
+}
+
+Json increment(double amount) {
+  return {{"__op", "Increment"}, {"amount", amount}};
+}
+
+Json addUnique(Json objects) {
+  return {{"__op", "AddUnique"}, {"objects", std::move(objects)}};
+}
+
+Json sushiPointer(const std::string& objectId) {
+  return {{"__type", "Pointer"}, {"className", "Sushi"}, {"objectId", objectId}};
+}
+
+}  // namespace backend::test

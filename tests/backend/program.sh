@@ -1,0 +1,29 @@
+#!/bin/bash
+# The stand-alone server: its arguments, its greeting, its hold on its port and its stop.
+set -euo pipefail
+program=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"; [[ -z ${server:-} ]] || kill "$server"' EXIT
+
+expect_status() {
+  local expected=$1 status=0
+  shift
+  timeout 20 "$program" "$@" >/dev/null 2>&1 || status=$?
+  [[ $status == "$expected" ]] || { echo "status $status, not $expected, for: $*"; exit 1; }
+}
+
+expect_status 0 --help
+expect_status 2 --port 0
+expect_status 2 --port 70000 --data "$data"
+expect_status 2 --port 0 --data "$data" --edition mars
+expect_status 2 --port 0 --data "$data" --app-id alone
+
+coproc SERVER { exec "$program" --port 0 --data "$data/first"; }
+server=$SERVER_PID
+read -r -t 20 greeting <&"${SERVER[0]}"
+[[ $greeting == *"listening on http://127.0.0.1:"* ]]
+expect_status 1 --port "${greeting##*:}" --data "$data/second"
+
+kill -TERM "$server"
+wait "$server"
+server=
