@@ -47,6 +47,9 @@ public:
   using OnLogin = std::function<void(const SocialLogin&)>;
   using OnAnswer = std::function<void(const SocialAnswer&)>;
 
+  /// Names the backend, without a final "/", before the first login. The game's own network lives on that server.
+  virtual void useServer(const std::string& backendAddress) = 0;
+
   /// Asks the player only when the device holds no session yet.
   virtual void login(const std::string& appId, const std::vector<std::string>& permissions, const engine::Scope& owner,
                      OnLogin onLogin) = 0;
@@ -57,5 +60,11 @@ public:
   /// Where the Graph is, without a final "/". The links of profile pictures begin with it.
   virtual std::string graphAddress() const = 0;
 };
+
+/// The link of a person's square profile picture, `size` pixels wide.
+std::string pictureLink(const std::string& graphAddress, const std::string& id, int size);
+
+/// Ids as a dialog's parameter `to` lists them.
+std::string commaSeparated(const std::vector<std::string>& ids);
 
 }  // namespace device

@@ -23,14 +23,7 @@ Json Identity::authData() const {
 }
 
 Wire::Wire() : options{.passwordCost = kLowestPasswordCost, .now = [this] { return now.load(); }, .seed = 1} {
-  std::string pattern = testing::TempDir() + "tamberlo-backend-XXXXXX";
-  folder = mkdtemp(pattern.data());
   restart();
-}
-
-Wire::~Wire() {
-  server.reset();
-  std::filesystem::remove_all(folder);
 }
 
 void Wire::restart() {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/Server.h"
+#include "support/TempFolder.h"
 
 namespace backend::test {
 
@@ -43,7 +44,6 @@ protected:
   static constexpr std::int64_t kStart = 1394183102;  // 7 March 2014, 09:05:02 UTC
 
   Wire();
-  ~Wire() override;
 
   /// Starts the server anew with `options`.
   void restart();
@@ -61,7 +61,8 @@ protected:
   /// A GET without a form, a POST with one.
   Answer graph(const Identity& identity, const std::string& path, const Texts& form = {});
 
-  std::filesystem::path folder;
+  TempFolder temporary;
+  const std::filesystem::path folder = temporary.path();
   std::atomic<std::int64_t> now = kStart;
   ServerOptions options;
   std::optional<Server> server;

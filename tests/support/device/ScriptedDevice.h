@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/GraphClient.h"
 #include "support/TempFolder.h"
 #include "support/device/ScriptedHttp.h"
 #include "support/device/ScriptedNetworks.h"
@@ -35,6 +36,10 @@ public:
   ScriptedInterstitials interstitials;
   ScriptedFullscreenAds fullscreenAds{mailbox_};
   ScriptedCrossPromotion crossPromotion{mailbox_};
+
+  /// The real client of the game's own network, for `services(graph)`; the test answers its sheets.
+  ScriptedSocialSheets socialSheets{mailbox_};
+  GraphClient graph{http, credentials, secureRandom, folders, socialSheets};
 
   /// What the game is given; the second form puts another client in the place of `social`.
   Device services() { return services(social); }

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "device/Device.h"
+#include "device/SocialSheets.h"
 #include "support/device/Questions.h"
 
 namespace device {
@@ -50,6 +51,7 @@ public:
   Questions<SocialDialog, SocialAnswer> dialogs;
   std::string address = "https://graph.example";
 
+  void useServer(const std::string&) override {}
   void login(const std::string& appId, const std::vector<std::string>& permissions, const engine::Scope& owner,
              OnLogin onLogin) override {
     logins.ask({appId, permissions}, owner, std::move(onLogin));
@@ -61,6 +63,24 @@ public:
     dialogs.ask(dialog, owner, std::move(onAnswer));
   }
   std::string graphAddress() const override { return address; }
+};
+
+/// The player's side of the social network's sheets.
+class ScriptedSocialSheets : public SocialSheets {
+public:
+  explicit ScriptedSocialSheets(Mailbox& mailbox) : names(mailbox), recipients(mailbox), posts(mailbox) {}
+
+  Questions<std::monostate, std::optional<std::string>> names;
+  Questions<RequestDraft, std::vector<std::string>> recipients;
+  Questions<PostDraft, bool> posts;
+
+  void askName(const engine::Scope& owner, OnName onName) override { names.ask({}, owner, std::move(onName)); }
+  void pickRecipients(const RequestDraft& draft, const engine::Scope& owner, OnRecipients onRecipients) override {
+    recipients.ask(draft, owner, std::move(onRecipients));
+  }
+  void confirmPost(const PostDraft& draft, const engine::Scope& owner, OnConfirmed onConfirmed) override {
+    posts.ask(draft, owner, std::move(onConfirmed));
+  }
 };
 
 /// Is asked with the provider's name, and answers whether the player is signed in.
