@@ -1,0 +1,107 @@
+#include "game/db/DbManager.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "device/Files.h"
+#include "game/db/Schema.h"
+
+namespace game {
+
+using sqlite::Database;
+using sqlite::DatabaseError;
+using sqlite::Statement;
+
+namespace {
+
+bool storeSettings(Database& db, const DbSettings& settings) {
+  return db.run({"UPDATE settingsTable SET settings = ? WHERE id = 1", {encodeSettings(settings)}});
+}
+
+}  // namespace
+
+DbManager::DbManager(std::filesystem::path documents, const DataTables& tables, const LevelDesign& levelDesign)
+    : documents_(std::move(documents)), tables_(tables), levelDesign_(levelDesign) {}
+
+void DbManager::init(const std::string& fileName) {
+  Database db = open(fileName);
+  DbSettings settings = getDbSettings(db);
+  if (saved_) {
+    // An unanswered push belongs to the journal of its file.
+    auto pendingPush = std::move(settings.pendingPush);
+    settings = dbSettings;
+    settings.pendingPush = std::move(pendingPush);
+    if (!storeSettings(db, settings)) throw DatabaseError(db.file(), db.lastError());
+  }
+  adopt(std::move(db), std::move(settings));
+}
+
+void DbManager::moveTo(const std::string& fileName) {
+  if (db_->file().filename() == fileName) return;
+  saveDbSettings();
+  Database db = open(fileName);
+  if (!db_->copyTo(db)) throw DatabaseError(db.file(), db.lastError());
+  adopt(std::move(db), dbSettings);
+}
+
+void DbManager::saveDbSettings() {
+  Transaction(*this).commit();
+}
+
+void DbManager::write(const Statement& statement) {
+  const Transaction transaction(*this);
+  // After a failure SQLite may have left the transaction, and a later statement would be saved on its own.
+  failed_ = failed_ || !db_->run(statement);
+}
+
+void DbManager::addXp(double amount) {
+  add(&DbSettings::userXp, static_cast<Xp>(std::floor(amount)));
+}
+
+Database DbManager::open(const std::string& fileName) const {
+  if (!device::isPlainFileName(fileName)) throw DatabaseError(fileName, "its name is not a plain file name");
+  return openSavedGame(documents_ / fileName, tables_, levelDesign_);
+}
+
+void DbManager::adopt(Database db, DbSettings settings) {
+  db_.reset();
+  db_.emplace(std::move(db));
+  saved_ = dbSettings = std::move(settings);
+}
+
+void DbManager::query(const Statement& statement, const Database::RowHandler& onRow) {
+  if (!db_ || !db_->run(statement, onRow)) failed_ = true;
+}
+
+void DbManager::begin() {
+  if (depth_++ == 0) failed_ = !db_ || !db_->run({"BEGIN"});
+}
+
+bool DbManager::end(bool keep) {
+  failed_ = failed_ || !keep;
+  if (--depth_ > 0 || !db_) return !failed_;
+
+  if (!failed_ && (dbSettings == saved_ || storeSettings(*db_, dbSettings)) && db_->run({"COMMIT"})) {
+    saved_ = dbSettings;
+    return true;
+  }
+  db_->rollback();
+  dbSettings = *saved_;
+  if (keep && !std::exchange(failureReported_, true)) saveFailed.emit();
+  return false;
+}
+
+Transaction::Transaction(DbManager& db) : db_(&db), exceptionsAtStart_(std::uncaught_exceptions()) {
+  db.begin();
+}
+
+Transaction::~Transaction() {
+  if (db_) db_->end(std::uncaught_exceptions() == exceptionsAtStart_);
+}
+
+bool Transaction::commit() {
+  return std::exchange(db_, nullptr)->end(true);
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/db/SyncReplay.h"
+
+#include "game/db/DbManager.h"
+
+namespace game {
+namespace {
+
+void markDrawn(DbManager& db, const std::vector<std::string>& objectIds) {
+  for (const auto& objectId : objectIds) db.run("UPDATE itemTable SET unlocked = 1 WHERE parseId = ?", objectId);
+}
+
+void markLearned(DbManager& db, const std::vector<SushiLevel>& levels) {
+  for (const auto& [objectId, level] : levels) {
+    db.run("UPDATE itemTable SET learned = 1, curLevel = ? WHERE parseId = ?", level, objectId);
+  }
+}
+
+void markOwned(DbManager& db, const std::vector<OwnedDeco>& decorations) {
+  for (const auto& [itemId, inUse] : decorations) {
+    db.run("UPDATE decorationTable SET unlocked = 1, inUse = ? WHERE itemId = ?", inUse, itemId);
+  }
+}
+
+void markOwned(DbManager& db, const std::vector<OwnedIngredient>& ingredients) {
+  for (const auto& owned : ingredients) {
+    db.run("UPDATE itemTable SET unlocked = 1, learned = 1, inUse = ? WHERE type = 'ingredient' AND itemId = ?",
+           owned.inUse, owned.id);
+  }
+}
+
+void raiseStock(DbManager& db, const std::string& itemId, int count) {
+  db.run("UPDATE itemTable SET quantity = MAX(0, quantity + ?) WHERE type = 'ingredient' AND itemId = ?", count,
+         itemId);
+}
+
+void replaceBalances(DbSettings& settings, const UserRecord& user) {
+  settings.totalCoin = user.coin.value_or(settings.totalCoin);
+  settings.totalDiamond = user.diamond.value_or(settings.totalDiamond);
+  settings.totalPalPoint = user.palPoint.value_or(settings.totalPalPoint);
+  settings.totalFridgeSlot = user.fridgeCap.value_or(settings.totalFridgeSlot);
+  settings.userXp = user.userXp.value_or(settings.userXp);
+}
+
+/// What the record lacks was not replaced, so it still holds its changes and must not get them a second time.
+ChangeSet undoneBy(const UserRecord& user, ChangeSet changes) {
+  if (!user.coin) changes.earnedCoin = 0;
+  if (!user.diamond) changes.usedDiamond = 0;
+  if (!user.palPoint) changes.palPoint = 0;
+  if (!user.fridgeCap) changes.addFridge = 0;
+  if (!user.userXp) changes.userXp = 0;
+  if (!user.ownedIngredient) changes.usedQuantity.clear();
+  return changes;
+}
+
+/// The lists of a set that will not be sent are no newer than the record's.
+ChangeSet waitingChanges(DbManager& db) {
+  ChangeSet waiting = getAllOperations(db);
+  if (!waiting.isWorthSending()) {
+    waiting.ownedDeco.clear();
+    waiting.ownedIngredient.clear();
+    waiting.sushiLevel.clear();
+  }
+  return waiting;
+}
+
+}  // namespace
+
+void replaceData(DbManager& db, const UserRecord& user) {
+  const Transaction transaction(db);
+  replaceBalances(db.dbSettings, user);
+  if (user.learnedSushi) {
+    db.run("UPDATE itemTable SET unlocked = 0 WHERE itemId IN (SELECT itemId FROM dishes)");
+    markDrawn(db, *user.learnedSushi);
+  }
+  if (user.ownedIngredient) {
+    db.run("UPDATE itemTable SET quantity = 0, inUse = 0, learned = 0, unlocked = 0 WHERE type = 'ingredient'");
+    markOwned(db, *user.ownedIngredient);
+    for (const auto& owned : *user.ownedIngredient) raiseStock(db, owned.id, owned.q);
+  }
+  if (user.ownedDeco) {
+    db.run("UPDATE decorationTable SET unlocked = 0, inUse = 0");
+    markOwned(db, *user.ownedDeco);
+  }
+  if (user.sushiLevel) {
+    db.run("UPDATE itemTable SET learned = 0, curLevel = 1 WHERE itemId IN (SELECT itemId FROM dishes)");
+    markLearned(db, *user.sushiLevel);
+  }
+  for (const int day : user.dailyRewards) {
+    db.run("UPDATE dailyRewardTable SET claimed = 1 WHERE rewardId = 'reward_' || ?", day);
+  }
+}
+
+void applyChanges(DbManager& db, const ChangeSet& changes) {
+  const Transaction transaction(db);
+  db.addDiamond(changes.usedDiamond);
+  db.addCoin(changes.earnedCoin);
+  db.unlockSlot(changes.addFridge);
+  db.addPalPoint(changes.palPoint);
+  db.addXp(static_cast<double>(changes.userXp));
+  markDrawn(db, changes.newSushi);
+  markOwned(db, changes.ownedDeco);
+  markOwned(db, changes.ownedIngredient);
+  for (const auto& [itemId, count] : changes.usedQuantity) raiseStock(db, itemId, count);
+  markLearned(db, changes.sushiLevel);
+}
+
+void restoreProgress(DbManager& db, const UserRecord& user, const std::optional<ChangeSet>& pushed) {
+  const Transaction transaction(db);
+  const ChangeSet waiting = waitingChanges(db);
+  replaceData(db, user);
+  if (pushed) applyChanges(db, undoneBy(user, *pushed));
+  applyChanges(db, undoneBy(user, waiting));
+}
+
+}  // namespace game
