@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Signal.h"
+#include "game/db/BackendRecords.h"
+#include "game/online/ParseResult.h"
+
+namespace game {
+
+class DbManager;
+class Parse;
+
+/// Invite codes, and the rewards for the number of friends invited.
+class InviteCodeHelper {
+public:
+  InviteCodeHelper(Parse& parse, DbManager& db, const std::vector<InviteReward>& rewards);
+
+  /// The balances may have changed: the HUD should be refreshed.
+  engine::Signal<> resourcesChanged;
+
+  /// Hands in another player's code, once.
+  void addInviteCode(const std::string& code, const engine::Scope& owner, OnResult<Accepted> onResult);
+
+  /// Grants each reward that the user has reached and not collected, notes it in the record, and gives their ids.
+  std::vector<std::string> checkIfCollected(UserRecord& user);
+
+private:
+  bool grant(const InviteReward& reward);
+  void setClaimReward(const std::string& inviteId);
+
+  Parse& parse_;
+  DbManager& db_;
+  const std::vector<InviteReward>& rewards_;
+  engine::Scope scope_;
+};
+
+}  // namespace game
