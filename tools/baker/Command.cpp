@@ -8,6 +8,7 @@
 #include "baker/base/Text.h"
 #include "baker/output/Bake.h"
 #include "baker/output/Proofs.h"
+#include "baker/sound/BakeSound.h"
 #include "baker/source/Library.h"
 
 namespace baker {
@@ -17,6 +18,7 @@ constexpr const char* kUsage = R"(usage:
   tamberlo-baker bake    --root DIR --out DIR [--only PREFIX]
   tamberlo-baker contact --root DIR PREFIX OUT.png [--scale 2] [--background COLOUR]
   tamberlo-baker preview --root DIR FILE.svg OUT.png [--scale 2]
+  tamberlo-baker sound   --root DIR --out DIR [--sound-font FILE.sf2]
 Finished work is kept in --cache DIR, else $TAMBERLO_BAKE_CACHE, else build/bake-cache below the root.)";
 
 /// A command line, sorted into options and plain words.
@@ -50,8 +52,13 @@ struct Arguments {
   }
 
   std::vector<std::string> words;
-  std::map<std::string, std::string> options{{"--root", "."}, {"--out", ""},    {"--only", ""},
-                                             {"--cache", ""}, {"--scale", "2"}, {"--background", "#c9d8c0"}};
+  std::map<std::string, std::string> options{{"--root", "."},
+                                             {"--out", ""},
+                                             {"--only", ""},
+                                             {"--cache", ""},
+                                             {"--scale", "2"},
+                                             {"--background", "#c9d8c0"},
+                                             {"--sound-font", "/usr/share/sounds/sf2/TimGM6mb.sf2"}};
 };
 
 /// For work on a few pictures, which a fault elsewhere need not stop.
@@ -68,6 +75,8 @@ void run(const Arguments& arguments, std::ostream& log) {
     const Library library(root);
     if (!options.at("--only").empty()) warnOfFaults(library, log);
     bake(library, cache, out, options.at("--only"), log);
+  } else if (arguments.are("sound", 0) && !out.empty()) {
+    bakeSound(root / "audio", options.at("--sound-font"), cache, out / "audio", log);
   } else if (arguments.are("contact", 2)) {
     const Library library(root);
     warnOfFaults(library, log);

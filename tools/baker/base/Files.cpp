@@ -46,4 +46,10 @@ std::vector<Path> filesBelow(const Path& folder) {
   return files;
 }
 
+void removeAllBut(const std::set<Path>& wanted, const Path& folder) {
+  for (const auto& file : filesBelow(folder)) {
+    if (!wanted.contains(file)) fs::remove(file);
+  }
+}
+
 }  // namespace baker

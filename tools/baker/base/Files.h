@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,8 @@ void updateFile(const Path& file, std::string_view bytes);
 
 /// Every file below a folder, in name order; none when there is no such folder.
 std::vector<Path> filesBelow(const Path& folder);
+
+/// Removes every file below a folder that is not wanted.
+void removeAllBut(const std::set<Path>& wanted, const Path& folder);
 
 }  // namespace baker

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 #include "baker/base/BakeError.h"
@@ -102,11 +103,7 @@ void removeOrphans(const std::vector<Product>& products, const Path& out) {
   for (const auto& product : products) {
     for (const auto& ending : product.endings()) wanted.insert(out / (product.path + ending));
   }
-  for (const auto* folder : {"sheets", "images"}) {
-    for (const auto& file : filesBelow(out / folder)) {
-      if (!wanted.contains(file)) std::filesystem::remove(file);
-    }
-  }
+  for (const auto* folder : {"sheets", "images"}) removeAllBut(wanted, out / folder);
 }
 
 }  // namespace
