@@ -66,7 +66,7 @@ TEST_F(Pictures, PagesGrowAndEveryTileKeepsAGutterOfItsOwnColour) {
 
   const auto frames = descriptor("ui/a")["sheet"]["frames"];
   const auto page = png("sheets/ui/a");
-  EXPECT_EQ(page.size().width * page.size().height, 64 * 32);
+  EXPECT_EQ(page.size(), Size(64, 64));
   for (std::uint32_t n = 1; n <= 6; ++n) {
     const auto& frame = frames[n + 1];
     const Box box{frame["x"], frame["y"], frame["width"], frame["height"]};
