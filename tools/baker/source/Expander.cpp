@@ -202,6 +202,7 @@ private:
 
   void picture(xml_node node, xml_node to, Context context) {
     auto picture = declaredBy(node, context);
+    if (optional(node, "once", context) == "yes" && isDrawn(picture.fullName())) return;
     // Pictures are no part of the body that a preview draws.
     picture.content = to.append_child("defs").append_child("g");
     Names names(context.names);
@@ -217,6 +218,10 @@ private:
       picture.fault = error.what();
     }
     source_.pictures.push_back(std::move(picture));
+  }
+
+  bool isDrawn(const std::string& fullName) const {
+    return std::ranges::any_of(source_.pictures, [&](const Picture& drawn) { return drawn.fullName() == fullName; });
   }
 
   Picture declaredBy(xml_node node, const Context& context) const {
