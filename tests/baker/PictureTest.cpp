@@ -83,7 +83,7 @@ TEST_F(Pictures, TemplatesRowsStylesAndReferencesMeanWhatTheyDoWhereTheyAreWritt
   writeFile(root / "rows.json", R"({"list": [{"name": "one", "hot": true}, {"name": "two"}]})");
   source("lib/kit.svg", R"svg(<style>@import url(palette.css); .own { fill: #00f }</style>
     <defs><linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient>
-    <template id="box" face="#f00" x="0"><linearGradient id="mine"><stop stop-color="{face}"/></linearGradient>
+    <template id="box" face="#f00f" x="0"><linearGradient id="mine"><stop stop-color="{face}"/></linearGradient>
       <rect x="{x}" width="{(w+4)/2-2*1}" height="{h}" fill="url(#mine)"/></template>
     <template id="show"><use href="{shape}"/></template>
     <template id="wrap"><g id="shape"/><slot/></template></defs>)svg");

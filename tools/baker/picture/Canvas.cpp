@@ -4,6 +4,13 @@
 
 #include "baker/base/BakeError.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig holds its settings by offsets, not pointers, so they look leaked and would fail any bake with text.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so";
+}
+#endif
+
 namespace baker {
 
 Canvas::Canvas(Bitmap& bitmap)

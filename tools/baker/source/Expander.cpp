@@ -43,7 +43,8 @@ bool consistsOf(std::string_view text, int (*isAllowed)(int), std::string_view o
 bool looksLikeReference(std::string_view value) {
   if (!value.starts_with('#') || !consistsOf(value.substr(1), isalnum, "_-.")) return false;
   const auto digits = value.size() - 1;
-  return !isdigit(value[1]) && !(consistsOf(value.substr(1), isxdigit) && (digits == 3 || digits == 6 || digits == 8));
+  const bool hasColourLength = digits == 3 || digits == 4 || digits == 6 || digits == 8;
+  return !isdigit(value[1]) && !(hasColourLength && consistsOf(value.substr(1), isxdigit));
 }
 
 /// Names become file names, so they must not lead out of the output folder.
