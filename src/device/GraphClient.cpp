@@ -24,15 +24,14 @@ SocialLogin loginOf(const SocialAnswer& answer) {
 }
 
 /// With recipients named in `to` there are only these, already chosen.
-std::optional<std::vector<FriendChoice>> choicesOf(const SocialAnswer& friends, const std::string& to,
-                                                   const std::string& graphAddress) {
+std::optional<std::vector<FriendChoice>> choicesOf(const SocialAnswer& friends, const std::string& to) {
   try {
     const Json answer = Json::parse(friends.response);
     std::vector<FriendChoice> choices;
     for (const Json& person : answer.at("data")) {
       const std::string id = person.at("id");
       const bool named = ("," + to + ",").find("," + id + ",") != std::string::npos;
-      if (named || to.empty()) choices.push_back({id, person.at("name"), pictureLink(graphAddress, id, 200), named});
+      if (named || to.empty()) choices.push_back({id, person.at("name"), named});
     }
     return choices;
   } catch (const Json::exception&) {
@@ -120,7 +119,7 @@ void GraphClient::showRequestDialog(Parameters form, const OnAnswer& onAnswer) {
     request({"me/apprequests", "POST", form}, scope_, onAnswer);
   };
   request({"me/friends"}, scope_, [this, message = form["message"], to = form["to"], send, onAnswer](auto& friends) {
-    const auto choices = choicesOf(friends, to, address_);
+    const auto choices = choicesOf(friends, to);
     if (!choices) return onAnswer({.isError = true});
     sheets_.pickRecipients({message, *choices}, scope_, send);
   });

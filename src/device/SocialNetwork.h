@@ -61,9 +61,6 @@ public:
   virtual std::string graphAddress() const = 0;
 };
 
-/// The link of a person's square profile picture, `size` pixels wide.
-std::string pictureLink(const std::string& graphAddress, const std::string& id, int size);
-
 /// Ids as a dialog's parameter `to` lists them.
 std::string commaSeparated(const std::vector<std::string>& ids);
 

@@ -13,7 +13,6 @@ namespace device {
 struct FriendChoice {
   std::string id;
   std::string name;
-  std::string pictureUrl;
   bool chosen = false;
 };
 

@@ -33,6 +33,10 @@ Parse::Parse(device::Http& http, const device::System& system, device::Console& 
 void Parse::init(std::string address, BackendKeys keys) {
   address_ = std::move(address);
   keys_ = std::move(keys);
+  signOut();
+}
+
+void Parse::signOut() {
   userId_.clear();
   sessionToken_.clear();
 }

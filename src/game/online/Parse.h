@@ -56,6 +56,8 @@ public:
   /// `address` has no final "/". Drops any session.
   void init(std::string address, BackendKeys keys);
 
+  void signOut();
+
   /// The `objectId` of the signed-in player; empty when there is none.
   const std::string& userId() const { return userId_; }
   bool isSignedIn() const { return !userId_.empty(); }

@@ -17,11 +17,13 @@ ParseHelper::ParseHelper(const device::Device& device, engine::Timers& timers, D
       community(parse, resender, db, config),
       invites(parse, db, tables.inviteReward),
       http_(device.http),
+      social_(device.social),
       console_(device.console),
       config_(config) {}
 
 void ParseHelper::init(const std::string& address) {
   parse.init(address, config_.keys.PARSE);
+  social_.useServer(address);
   probeAddress_ = config_.keys.probeAddress.empty() ? address : config_.keys.probeAddress;
 }
 

@@ -11,7 +11,8 @@
 
 namespace device {
 struct Device;
-}
+class SocialNetwork;
+}  // namespace device
 
 namespace game {
 
@@ -23,7 +24,7 @@ public:
   ParseHelper(const device::Device& device, engine::Timers& timers, DbManager& db, const Config& config,
               const DataTables& tables, const I18n& i18n);
 
-  /// Points the client at a backend, with the edition's keys. `address` has no final "/".
+  /// Points the client, with the edition's keys, and the social network's at a backend. `address` has no final "/".
   void init(const std::string& address);
 
   /// Whether the probe address, or without one the backend, can be reached. Takes at most five seconds.
@@ -43,6 +44,7 @@ public:
 
 private:
   device::Http& http_;
+  device::SocialNetwork& social_;
   device::Console& console_;
   const Config& config_;
   std::string probeAddress_;

@@ -1,0 +1,89 @@
+#include "game/online/SocialRecords.h"
+
+#include "device/Files.h"
+#include "device/SocialNetwork.h"
+#include "game/db/Json.h"
+
+namespace game {
+namespace {
+
+struct KindNames {
+  std::string_view data;
+  std::string_view messageKey;
+};
+
+/// In the order of AppRequestKind.
+constexpr KindNames kKinds[] = {
+    {"requestStamina", "requeststaminamsg"}, {"requestPalpoint", "requestpalpointmsg"},
+    {"requestTicket", "requestticketmsg"},   {"sendStamina", "sendstaminamsg"},
+    {"sendPalpoint", "sendpalpointmsg"},     {"sendTicket", "sendticketmsg"},
+};
+
+SocialProfile readProfile(const Json& json) {
+  SocialProfile profile;
+  readRequired(json, "id", profile.id);
+  // An id goes on to name a saved game and a cached picture.
+  if (!device::isPlainFileName(profile.id)) throw MalformedJson("not an id");
+  readOptional(json, "name", profile.name);
+  readOptional(json, "first_name", profile.firstName);
+  readOptional(json, "last_name", profile.lastName);
+  readOptional(json, "email", profile.email);
+  return profile;
+}
+
+AppRequestRecord readAppRequest(const Json& json) {
+  AppRequestRecord request{.from = readProfile(json.at("from"))};
+  readRequired(json, "id", request.id);
+  readOptional(json, "data", request.data);
+  readOptional(json, "created_time", request.createdTime);
+  readOptional(json, "message", request.message);
+  return request;
+}
+
+template <class Reader>
+auto decode(const device::SocialAnswer& answer, Reader reader) {
+  return answer.isError ? std::nullopt : decodeJson(answer.response, reader);
+}
+
+template <class Record>
+std::optional<std::vector<Record>> decodeData(const device::SocialAnswer& answer, Record (*read)(const Json&)) {
+  return decode(answer, [read](const Json& json) {
+    std::vector<Record> records;
+    for (const Json& entry : json.at("data").get_ref<const Json::array_t&>()) records.push_back(read(entry));
+    return records;
+  });
+}
+
+}  // namespace
+
+std::string_view dataOf(AppRequestKind kind) {
+  return kKinds[static_cast<int>(kind)].data;
+}
+
+std::string_view messageKeyOf(AppRequestKind kind) {
+  return kKinds[static_cast<int>(kind)].messageKey;
+}
+
+std::optional<SocialProfile> decodeProfile(const device::SocialAnswer& answer) {
+  return decode(answer, readProfile);
+}
+
+std::optional<std::vector<SocialProfile>> decodeFriends(const device::SocialAnswer& answer) {
+  return decodeData(answer, readProfile);
+}
+
+std::optional<std::vector<AppRequestRecord>> decodeAppRequests(const device::SocialAnswer& answer) {
+  return decodeData(answer, readAppRequest);
+}
+
+bool wasCarriedOut(const device::SocialAnswer& answer) {
+  return !answer.isError && Json::accept(answer.response);
+}
+
+std::string deletionBatch(const std::vector<std::string>& requestIds) {
+  Json batch = Json::array();
+  for (const std::string& id : requestIds) batch.push_back({{"method", "DELETE"}, {"relative_url", id}});
+  return toText(batch);
+}
+
+}  // namespace game
