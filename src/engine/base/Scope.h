@@ -28,7 +28,7 @@ public:
   Scope& operator=(const Scope&) = delete;
 
   Lifetime lifetime() const {
-    if (!token_) token_ = std::make_shared<char>();
+    if (!token_ && !closed_) token_ = std::make_shared<char>();
     return Lifetime(token_);
   }
 
@@ -43,8 +43,18 @@ public:
     };
   }
 
+protected:
+  /// Drops everything for good: what is given to the scope afterwards never runs either.
+  void close() {
+    closed_ = true;
+    reset();
+  }
+
+  bool isClosed() const { return closed_; }
+
 private:
   mutable std::shared_ptr<void> token_;
+  bool closed_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     entries_.push_back(std::make_shared<Entry>(Entry{owner.lifetime(), std::move(listener)}));
   }
 
+  bool empty() const { return entries_.empty(); }
+
 protected:
   struct Entry {
     Lifetime owner;

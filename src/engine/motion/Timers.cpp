@@ -44,9 +44,14 @@ int Timer::count() const {
   return state ? state->count : 0;
 }
 
-void Timer::pause() const {
+Millis Timer::remaining() const {
   const auto state = state_.lock();
-  if (state && !state->leftWhenPaused) state->leftWhenPaused = state->due - state->timers.now();
+  if (!state || !state->active()) return 0ms;
+  return state->leftWhenPaused.value_or(state->due - state->timers.now());
+}
+
+void Timer::pause() const {
+  if (const auto state = state_.lock()) state->leftWhenPaused = remaining();
 }
 
 void Timer::resume() const {

@@ -24,6 +24,9 @@ public:
   /// How often the timer has run, counting a run in progress.
   int count() const;
 
+  /// The time until the next run.
+  Millis remaining() const;
+
   /// Keeps the time left until the next run.
   void pause() const;
   void resume() const;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/assets/ImageSheet.h"
+#include "engine/base/Signal.h"
+
+namespace engine {
+
+class Mask;
+
+/// The baked pictures. Paths are written as the game names them, "assets/images/...", from the folder that holds
+/// "assets"; one that could lead out of that folder names nothing.
+class Assets {
+public:
+  /// Throws `FatalError` when the folder holds no "assets".
+  explicit Assets(std::string folder);
+
+  /// An atlas by its folder and name, such as "game/game_ui". Its descriptor is read once.
+  ImageSheet sheet(std::string_view name);
+  bool sheetExists(std::string_view name) const;
+
+  /// A single picture at its own size. One that does not exist is reported to `missing`, and is empty.
+  Frame image(std::string_view path);
+  bool imageExists(std::string_view path) { return sizeOf(path).has_value(); }
+
+  /// A picture from anywhere on the disk, such as a download; nothing when the file is no picture.
+  static std::optional<Frame> imageFromFile(const std::string& file);
+
+  /// A mask that does not exist is reported to `missing`, and is null.
+  std::shared_ptr<const Mask> mask(std::string_view path);
+
+  /// Where an asset lies on the disk; empty for a path that is refused.
+  std::string fileOf(std::string_view path) const;
+
+  /// Names each atlas, frame or picture that was asked for and is not there.
+  Signal<const std::string&> missing;
+
+private:
+  template <class Value>
+  using ByName = std::map<std::string, Value, std::less<>>;
+
+  std::optional<Vec2> sizeOf(std::string_view path);
+  std::shared_ptr<const TextureSource> picture(const std::string& path, double lowestDensity);
+
+  std::string folder_;
+  ByName<AtlasDescriptor> descriptors_;
+  ByName<std::optional<Vec2>> sizes_;
+  ByName<std::weak_ptr<const TextureSource>> pictures_;
+  ByName<std::shared_ptr<const Mask>> masks_;
+};
+
+}  // namespace engine

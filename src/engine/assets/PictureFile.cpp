@@ -1,0 +1,51 @@
+#include "engine/assets/PictureFile.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::optional<Box> plainWindow(const Bitmap& mask) {
+  std::optional<Box> shown;
+  double area = 0;
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      const int alpha = mask.at(x, y).a;
+      if (alpha == 0) continue;
+      if (alpha < 255) return std::nullopt;
+      const Box pixel = Box::at({x - mask.width / 2.0, y - mask.height / 2.0}, {1, 1});
+      shown = shown.value_or(pixel).united(pixel);
+      ++area;
+    }
+  }
+  return shown && shown->width() * shown->height() == area ? shown : std::nullopt;
+}
+
+}  // namespace
+
+Bitmap PictureFile::pixels(double density) const {
+  if (const auto ending = file_.rfind(".png"); density > 1 && ending != std::string::npos) {
+    if (auto variant = Bitmap::load(std::string(file_).insert(ending, density > 2 ? "@4" : "@2"))) {
+      return std::move(*variant);
+    }
+  }
+  Bitmap bitmap = Bitmap::load(file_).value_or(Bitmap(1, 1));
+  for (; density < 1; density *= 2) bitmap = bitmap.halved();
+  return bitmap;
+}
+
+Mask::Mask(std::string file) : PictureFile(std::move(file), 1), base_(Mask::pixels(1)), window_(plainWindow(base_)) {}
+
+Bitmap Mask::pixels(double density) const {
+  Bitmap bitmap = PictureFile::pixels(density);
+  for (auto& pixel : bitmap.pixels) pixel.a = std::max({pixel.r, pixel.g, pixel.b});
+  return bitmap;
+}
+
+bool Mask::shows(Vec2 point) const {
+  if (!bounds().contains(point)) return false;
+  const Vec2 pixel = point - bounds().corner();
+  return base_.at(std::min<int>(pixel.x, base_.width - 1), std::min<int>(pixel.y, base_.height - 1)).a > 0;
+}
+
+}  // namespace engine

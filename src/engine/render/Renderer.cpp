@@ -1,0 +1,102 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/TextureSource.h"
+
+namespace engine {
+namespace {
+
+// A picture that nothing shows any more is often wanted again soon: the next order, the dialog just closed.
+constexpr long kFramesKept = 20 * 60;
+
+SDL_BlendMode blendModeOf(Composite composite) {
+  const auto mode = [](SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor targetAlpha) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, targetAlpha,
+                                      SDL_BLENDOPERATION_ADD);
+  };
+  switch (composite) {
+    case Composite::screen:
+      return mode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case Composite::mask: return mode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_SRC_ALPHA);
+    case Composite::over: break;
+  }
+  return mode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+SdlPtr<SDL_Texture> createTexture(SDL_Renderer& renderer, int access, int width, int height) {
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
+  if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+void Renderer::draw(const Painter& painter) {
+  ++frame_;
+  for (const Layer* layer : painter.layers()) drawLayer(*layer);
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer_);
+  submit(painter.screen());
+  freeUnused();
+}
+
+void Renderer::drawLayer(const Layer& layer) {
+  Target& target = targets_[&layer];
+  target.lastDrawn = frame_;
+  if (const Vec2 size{layer.width, layer.height}; target.size != size) {
+    target.texture = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
+    target.size = size;
+  } else if (!layer.hasChanged) {
+    return;
+  }
+  if (!target.texture) return;
+  SDL_SetRenderTarget(&renderer_, target.texture.get());
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer_);
+  submit(layer.list);
+}
+
+void Renderer::submit(const DrawList& list) {
+  const Vertex* next = list.vertices.data();
+  for (const Batch& batch : list.batches) {
+    const Vertex* first = std::exchange(next, next + batch.count);
+    SDL_Texture* texture = textureOf(batch.texture);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, blendModeOf(batch.composite));
+    } else if (batch.texture == TextureRef{}) {
+      SDL_SetRenderDrawBlendMode(&renderer_, blendModeOf(batch.composite));
+    } else {
+      continue;  // The driver could not make the texture.
+    }
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(&renderer_, texture, &first->x, kStride, reinterpret_cast<const SDL_Color*>(&first->r),
+                          kStride, &first->u, kStride, batch.count, nullptr, 0, 0);
+  }
+}
+
+SDL_Texture* Renderer::textureOf(const TextureRef& reference) {
+  if (reference.layer) return targets_[reference.layer].texture.get();
+  if (!reference.source) return nullptr;
+
+  Texture& entry = textures_[reference.source];
+  if (!entry.source) entry.source = reference.source->shared_from_this();
+  entry.lastDrawn = frame_;
+  const auto [variant, isNew] = entry.byDensity.try_emplace(reference.density);
+  if (isNew) {
+    const Bitmap bitmap = entry.source->pixels(reference.density);
+    variant->second = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (variant->second) SDL_UpdateTexture(variant->second.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  }
+  return variant->second.get();
+}
+
+void Renderer::freeUnused() {
+  std::erase_if(targets_, [this](const auto& entry) { return entry.second.lastDrawn != frame_; });
+  std::erase_if(textures_, [this](const auto& entry) {
+    const Texture& texture = entry.second;
+    return texture.source.use_count() == 1 &&
+           (!texture.source->isWorthKeeping() || frame_ - texture.lastDrawn > kFramesKept);
+  });
+}
+
+}  // namespace engine

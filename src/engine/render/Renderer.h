@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/assets/Bitmap.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sdl.h"
+
+namespace engine {
+
+/// Hands a painter's batches to SDL, and keeps the textures that they need.
+class Renderer {
+public:
+  explicit Renderer(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  void draw(const Painter& painter);
+
+private:
+  struct Texture {
+    std::shared_ptr<const TextureSource> source;
+    std::map<double, SdlPtr<SDL_Texture>> byDensity;
+    long lastDrawn = 0;
+  };
+  struct Target {
+    SdlPtr<SDL_Texture> texture;
+    Vec2 size;
+    long lastDrawn = 0;
+  };
+
+  void drawLayer(const Layer& layer);
+  void submit(const DrawList& list);
+  SDL_Texture* textureOf(const TextureRef& reference);
+  void freeUnused();
+
+  SDL_Renderer& renderer_;
+  std::unordered_map<const TextureSource*, Texture> textures_;
+  std::unordered_map<const Layer*, Target> targets_;
+  long frame_ = 0;
+};
+
+}  // namespace engine

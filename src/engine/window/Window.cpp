@@ -1,0 +1,155 @@
+#include "engine/window/Window.h"
+
+#include "engine/Stage.h"
+#include "engine/base/Error.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+  throw FatalError(what + " (" + SDL_GetError() + ").");
+}
+
+Uint32 prepareVideo(bool isOffscreen) {
+  if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  return SDL_INIT_VIDEO;
+}
+
+SdlPtr<SDL_Window> openWindow(const SdlSubsystem& video, const WindowOptions& options) {
+  if (!video.started()) fail("There is no display to open the window on");
+  // Without a display SDL falls back on drawing to nowhere, and the game would run unseen.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    throw FatalError("There is no display to open the window on.");
+  }
+  SdlPtr<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) fail("The game needs OpenGL, and could not open a window with it");
+  SDL_SetWindowMinimumSize(window.get(), 285, 160);
+  return window;
+}
+
+SdlPtr<SDL_Renderer> openRenderer(SDL_Window& window, bool isOffscreen) {
+  const Uint32 flags =
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (isOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, flags));
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) {
+    fail("The game needs OpenGL, and could not draw with it");
+  }
+  return renderer;
+}
+
+void handleKey(Input& input, const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  const bool pastes =
+      (key == SDLK_v && event.keysym.mod & KMOD_CTRL) || (key == SDLK_INSERT && event.keysym.mod & KMOD_SHIFT);
+  if (key == SDLK_ESCAPE && !event.repeat) input.pressBackKey();
+  if (key == SDLK_BACKSPACE) input.press(Key::backspace);
+  if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat) input.press(Key::enter);
+  if (pastes) input.type(SdlPtr<char>(SDL_GetClipboardText()).get());
+}
+
+}  // namespace
+
+struct Window::Parts {
+  explicit Parts(const WindowOptions& options)
+      : video(prepareVideo(options.isOffscreen)),
+        window(openWindow(video, options)),
+        sdlRenderer(openRenderer(*window, options.isOffscreen)) {}
+
+  SdlSubsystem video;
+  SdlPtr<SDL_Window> window;
+  SdlPtr<SDL_Renderer> sdlRenderer;
+  Painter painter;
+  Renderer renderer{*sdlRenderer};
+  Vec2 pointer;
+};
+
+Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {}
+
+Window::~Window() = default;
+
+Vec2 Window::pixelSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(&sdlRenderer(), &width, &height);
+  return {width, height};
+}
+
+void Window::setIcon(const std::string& file) {
+  if (const auto icon = Bitmap::load(file)) SDL_SetWindowIcon(parts_->window.get(), surfaceOver(*icon).get());
+}
+
+void Window::pumpEvents(Stage& stage) {
+  const auto pointAt = [&](int x, int y) {
+    int width = 1;
+    SDL_GetWindowSize(parts_->window.get(), &width, nullptr);
+    const Vec2 pixels = pixelSize();
+    return parts_->pointer = stage.screen.fitInto(pixels).inverse()(Vec2{x, y} * (pixels.x / width));
+  };
+
+  // SDL reports a touch screen's first finger as the mouse too.
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        stage.input.touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended,
+                          pointAt(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION: stage.input.touch(TouchPhase::moved, pointAt(event.motion.x, event.motion.y)); break;
+      case SDL_MOUSEWHEEL:
+        if (const int notches = event.wheel.y - event.wheel.x) stage.input.wheel(parts_->pointer, notches);
+        break;
+      case SDL_KEYDOWN: handleKey(stage.input, event.key); break;
+      case SDL_TEXTINPUT: stage.input.type(event.text.text); break;
+      case SDL_WINDOWEVENT: setMinimized(stage, SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED); break;
+      case SDL_QUIT: closed.emit(); break;
+      default: break;
+    }
+  }
+}
+
+void Window::setMinimized(Stage& stage, bool isMinimized) {
+  if (std::exchange(isMinimized_, isMinimized) == isMinimized) return;
+  stage.input.cancelTouch();
+  (isMinimized ? minimized : restored).emit();
+  stage.settle();
+}
+
+void Window::waitForEvent(int milliseconds) {
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void Window::draw(const Stage& stage) {
+  parts_->painter.paint(stage, pixelSize());
+  parts_->renderer.draw(parts_->painter);
+}
+
+void Window::present() {
+  SDL_RenderPresent(&sdlRenderer());
+}
+
+Bitmap Window::capture() {
+  const Vec2 size = pixelSize();
+  Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+  SDL_RenderReadPixels(&sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  for (auto& pixel : bitmap.pixels) pixel.a = 255;
+  return bitmap;
+}
+
+const Painter& Window::painter() const {
+  return parts_->painter;
+}
+
+SDL_Renderer& Window::sdlRenderer() const {
+  return *parts_->sdlRenderer;
+}
+
+}  // namespace engine

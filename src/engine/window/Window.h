@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Bitmap.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Signal.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Painter;
+class Stage;
+
+struct WindowOptions {
+  std::string title;
+  Vec2 size{1140, 640};
+
+  /// Draws without a display, for tests and screenshots.
+  bool isOffscreen = false;
+};
+
+/// The desktop window: it shows a stage, letterboxed, and hands it the pointer and the keys.
+class Window {
+public:
+  /// Throws `FatalError` when there is no display or no OpenGL.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  /// In real pixels, which on a HiDPI screen are more than the size asked for.
+  Vec2 pixelSize() const;
+
+  void setIcon(const std::string& file);
+
+  /// Hands every waiting event to the stage's input, or announces it.
+  void pumpEvents(Stage& stage);
+
+  /// Sleeps until an event is waiting, or for at most that long.
+  void waitForEvent(int milliseconds);
+
+  /// Draws a frame; `present` shows it, and `capture` reads it back before that.
+  void draw(const Stage& stage);
+  void present();
+  Bitmap capture();
+
+  bool isMinimized() const { return isMinimized_; }
+
+  /// The frame last drawn, and what drew it, for measuring.
+  const Painter& painter() const;
+  SDL_Renderer& sdlRenderer() const;
+
+  Signal<> minimized, restored, closed;
+
+private:
+  struct Parts;
+
+  void setMinimized(Stage& stage, bool isMinimized);
+
+  std::unique_ptr<Parts> parts_;
+  bool isMinimized_ = false;
+};
+
+}  // namespace engine
