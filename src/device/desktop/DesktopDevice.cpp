@@ -15,7 +15,7 @@ DesktopDevice::DesktopDevice(DeviceInfo phone, engine::Group& sheetLayer, Folder
       system(std::move(phone), folders, secureRandom, *session_),
       sheets(sheetLayer, system.info().language) {}
 
-Device DesktopDevice::services(SocialNetwork& social) {
+Device DesktopDevice::services() {
   return {.system = system,
           .folders = folders,
           .console = console,

@@ -2,10 +2,12 @@
 
 #include "device/CurlHttp.h"
 #include "device/Device.h"
+#include "device/GraphClient.h"
 #include "device/desktop/AbsentNetworks.h"
 #include "device/desktop/DesktopCredentials.h"
 #include "device/desktop/DesktopNotifications.h"
 #include "device/desktop/DesktopSharing.h"
+#include "device/desktop/DesktopSocialSheets.h"
 #include "device/desktop/DesktopSystem.h"
 #include "device/desktop/Home.h"
 #include "device/desktop/LinuxSession.h"
@@ -27,8 +29,7 @@ public:
   DesktopDevice(DeviceInfo phone, engine::Group& sheetLayer, Folders wanted = usersFolders(),
                 std::unique_ptr<Session> session = joinLinuxSession());
 
-  /// The social network's client is made apart, from these parts and the backend's address.
-  Device services(SocialNetwork& social);
+  Device services();
 
   /// Delivers the answers that have arrived. To be called once a frame, and now and then while minimised.
   void update();
@@ -49,6 +50,8 @@ public:
   DesktopSharing sharing{sheets, *session_, mailbox};
   DesktopNotifications notifications{system, *session_};
   PracticeStore store{system.info().isIos() ? StoreKind::Apple : StoreKind::Google, folders, sheets, mailbox};
+  DesktopSocialSheets socialSheets{sheets};
+  GraphClient social{http, credentials, secureRandom, folders, socialSheets};
   LocalAnalytics analytics{folders.caches / "analytics.log", system};
   NoAdverts adverts{mailbox};
   NoGameNetwork gameNetwork{mailbox};

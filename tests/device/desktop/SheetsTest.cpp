@@ -90,5 +90,28 @@ TEST_F(SheetsTest, TheButtonsStayOnTheScreenHoweverMuchThereIsToShow) {
   EXPECT_THAT(answer.value().picked, SizeIs(50));
 }
 
+TEST_F(SheetsTest, TheSocialSheetsHandOnWhatWasEnteredUnlessTheyAreCancelled) {
+  std::vector<std::optional<std::string>> names;
+  std::vector<std::vector<std::string>> recipients;
+  std::vector<bool> posts;
+  for (const bool cancel : {false, true}) {
+    desktop->socialSheets.askName(game, [&](const auto& name) { names.push_back(name); });
+    wait();
+    stage.input.type("Ann");
+    cancel ? pressBack() : tap("Join");
+
+    const RequestDraft draft{"Help!", {{"11", "Aiko"}, {"22", "Bo", true}, {"33", "Chen"}}};
+    desktop->socialSheets.pickRecipients(draft, game, [&](const auto& ids) { recipients.push_back(ids); });
+    tap("Chen");
+    tap(cancel ? "Cancel" : "Send");
+
+    desktop->socialSheets.confirmPost({"My code", "link"}, game, [&](bool confirmed) { posts.push_back(confirmed); });
+    tap(cancel ? "Cancel" : "Post");
+  }
+  EXPECT_THAT(names, ElementsAre("Ann", std::nullopt));
+  EXPECT_THAT(recipients, ElementsAre(ElementsAre("22", "33"), IsEmpty()));
+  EXPECT_THAT(posts, ElementsAre(true, false));
+}
+
 }  // namespace
 }  // namespace device
