@@ -130,7 +130,6 @@ Database::Prepared Database::takePrepared(const std::string& sql) {
 }
 
 void Database::noteFailure(std::string_view sql) {
-  ++failureCount_;
   lastError_ = sqlite3_errmsg(handle_.get());
   fmt::print(stderr, "{}: {} in: {}\n", file_.filename().string(), lastError_, sql);
 }

@@ -108,7 +108,7 @@ struct Statement {
 /// Builds the insert of one row. Columns without a value are left out, so they take their defaults.
 Statement inserter(std::string_view table, const Columns& row, OnConflict onConflict = OnConflict::Fail);
 
-/// One open SQLite file. Each statement is prepared once; one that fails is logged and counted, never thrown.
+/// One open SQLite file. Each statement is prepared once; one that fails is logged, never thrown.
 class Database {
 public:
   using RowHandler = std::function<void(const Row&)>;
@@ -125,7 +125,6 @@ public:
   void rollback();
 
   const std::filesystem::path& file() const { return file_; }
-  int failureCount() const { return failureCount_; }
   const std::string& lastError() const { return lastError_; }
 
 private:
@@ -141,7 +140,6 @@ private:
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> handle_;
   std::map<std::string, Prepared> prepared_;
-  int failureCount_ = 0;
   std::string lastError_;
 };
 
