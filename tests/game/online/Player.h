@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/Server.h"
+#include "game/config/Config.h"
+#include "game/db/Ledger.h"
+#include "game/i18n/I18n.h"
+#include "game/online/ParseHelper.h"
+#include "support/SavedGame.h"
+#include "support/device/ScriptedDevice.h"
+
+namespace game {
+
+/// A phone with the game's saved state and online services on it, and no display.
+struct Player {
+  /// What one launch holds.
+  struct Run {
+    explicit Run(Player& player)
+        : db(player.phone.folders.documents, shippedTables(), player.config.levelDesign),
+          online(player.phone.services(), timers, db, player.config, shippedTables(), player.i18n) {
+      db.init("data.db");
+      online.init(player.address);
+    }
+
+    engine::Timers timers;
+    DbManager db;
+    ParseHelper online;
+    engine::Scope scope;
+    int syncsEnded = 0;
+    std::optional<UserRecord> loginUser;
+  };
+
+  explicit Player(const backend::Server& server) : address(server.address()) { run.emplace(*this); }
+
+  DbManager& db() { return run->db; }
+  ParseHelper& online() { return run->online; }
+
+  /// Runs a sync as far as it gets without time passing; true when it ended with a signed-in player.
+  bool sync() {
+    run->loginUser.reset();
+    online().sync.synchronize(online().defaultLogin(), run->scope, [this](const std::optional<UserRecord>& user) {
+      ++run->syncsEnded;
+      run->loginUser = user;
+    });
+    phone.settle();
+    return run->loginUser.has_value();
+  }
+
+  /// Ends the run at once, whatever is under way, and begins another.
+  void relaunch() {
+    phone.http.abandonAll();
+    run.emplace(*this);
+  }
+
+  void wait(engine::Millis time) {
+    for (; time > 0ms; time -= 50ms) {
+      run->timers.advance(50ms);
+      phone.advance(50ms);
+      phone.settle();
+    }
+  }
+
+  /// The result that `call` hands to its callback, if it does.
+  template <class Response>
+  std::optional<ParseResult<Response>> resultOf(auto call) {
+    std::optional<ParseResult<Response>> result;
+    const engine::Scope scope;
+    call(scope, [&](const ParseResult<Response>& answer) { result = answer; });
+    phone.settle();
+    return result;
+  }
+
+  /// The player's record as the backend has it now.
+  UserRecord record() { return resultOf<UserRecord>(online().defaultLogin()).value().response.value(); }
+
+  nlohmann::json lastBody(const std::string& pattern) const {
+    const auto requests = phone.http.sent(pattern);
+    return nlohmann::json::parse(requests.at(requests.size() - 1).body);
+  }
+
+  std::string address;
+  device::ScriptedDevice phone;
+  Config config;
+  I18n i18n{"assets/content", Edition::World};
+  std::optional<Run> run;
+};
+
+/// The real server, and one player who has not started yet.
+struct OnlineTest : testing::Test {
+  backend::Server server{{.passwordCost = backend::kLowestPasswordCost, .seed = 1}};
+  Player player{server};
+  device::ScriptedHttp& http = player.phone.http;
+};
+
+}  // namespace game
