@@ -111,8 +111,7 @@ TEST_F(BackendAccounts, RecordsAnInvitationOnceAndForBoth) {
     return call(player, "inviteFriends", {{"inviteCode", code}}).status;
   };
   EXPECT_EQ(enter(bob, "ann"), 200);
-  EXPECT_THAT((std::array{enter(bob, "ann"), enter(ann, "bob"), enter(ann, "ann"), enter(ann, "eve")}),
-              Each(400));
+  EXPECT_THAT((std::array{enter(bob, "ann"), enter(ann, "bob"), enter(ann, "ann"), enter(ann, "eve")}), Each(400));
   EXPECT_EQ(recordOf(ann)["inviteFriends"], Json::array({bob.id}));
   EXPECT_EQ(recordOf(bob)["inviteFriends"], Json::array({ann.id}));
 }
