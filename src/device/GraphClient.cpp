@@ -48,7 +48,8 @@ GraphClient::GraphClient(Http& http, Credentials& credentials, SecureRandom& ran
 // The network has one app, and lets it do everything.
 void GraphClient::login(const std::string&, const std::vector<std::string>&, const engine::Scope& owner,
                         OnLogin onLogin) {
-  waiting_.push_back(owner.guard(std::move(onLogin)));
+  std::erase_if(waiting_, [](const auto& waiter) { return !waiter.first.alive(); });
+  waiting_.emplace_back(owner.lifetime(), std::move(onLogin));
   if (waiting_.size() > 1) return;
   if (const auto name = box_.get(kNameKey)) return resumeIdentity(*name);
   sheets_.askName(scope_,
@@ -84,7 +85,9 @@ void GraphClient::openSession(const Parameters& form) {
 
 void GraphClient::endLogin(const SocialLogin& login) {
   if (login.succeeded()) token_ = login.token;
-  for (const OnLogin& onLogin : std::exchange(waiting_, {})) onLogin(login);
+  for (const auto& [owner, onLogin] : std::exchange(waiting_, {})) {
+    if (owner.alive()) onLogin(login);
+  }
 }
 
 std::string GraphClient::secretName(const std::string& name) const {

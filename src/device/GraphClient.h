@@ -47,7 +47,7 @@ private:
   std::string address_;
   std::string token_;
   /// Logins that overlap share one sheet and one outcome.
-  std::vector<OnLogin> waiting_;
+  std::vector<std::pair<engine::Lifetime, OnLogin>> waiting_;
   engine::Scope scope_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/config/Config.h"
 #include "game/db/Ledger.h"
 #include "game/i18n/I18n.h"
+#include "game/online/FacebookHelper.h"
 #include "game/online/ParseHelper.h"
 #include "support/SavedGame.h"
 #include "support/device/ScriptedDevice.h"
@@ -20,14 +21,17 @@ struct Player {
   struct Run {
     explicit Run(Player& player)
         : db(player.phone.folders.documents, shippedTables(), player.config.levelDesign),
-          online(player.phone.services(), timers, db, player.config, shippedTables(), player.i18n) {
-      db.init("data.db");
+          online(player.services, timers, db, player.config, shippedTables(), player.i18n),
+          facebook(player.services, timers, online, db, player.config, player.i18n) {
+      db.init(AccountFiles(player.phone.folders.documents).currentDbName());
       online.init(player.address);
+      facebook.toastChanged.connect(scope, [&player](const auto& toast) { player.toasts.push_back(toast); });
     }
 
     engine::Timers timers;
     DbManager db;
     ParseHelper online;
+    FacebookHelper facebook;
     engine::Scope scope;
     int syncsEnded = 0;
     std::optional<UserRecord> loginUser;
@@ -39,9 +43,10 @@ struct Player {
   ParseHelper& online() { return run->online; }
 
   /// Runs a sync as far as it gets without time passing; true when it ended with a signed-in player.
-  bool sync() {
+  bool sync() { return sync(online().defaultLogin()); }
+  bool sync(const GameSync::SignIn& signIn) {
     run->loginUser.reset();
-    online().sync.synchronize(online().defaultLogin(), run->scope, [this](const std::optional<UserRecord>& user) {
+    online().sync.synchronize(signIn, run->scope, [this](const std::optional<UserRecord>& user) {
       ++run->syncsEnded;
       run->loginUser = user;
     });
@@ -83,6 +88,9 @@ struct Player {
 
   std::string address;
   device::ScriptedDevice phone;
+  device::Device services = phone.services(phone.graph);
+  /// The social network's toasts so far; nothing stands for a removal.
+  std::vector<std::optional<SocialToast>> toasts;
   Config config;
   I18n i18n{"assets/content", Edition::World};
   std::optional<Run> run;
