@@ -1,5 +1,6 @@
 #include "backend/base/Input.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace backend {
@@ -7,6 +8,11 @@ namespace {
 
 // Copying and writing JSON recurse, so unbounded nesting would overflow the stack.
 constexpr int kDeepestNesting = 16;
+
+bool nestsAtMost(const Json& value, int levels) {
+  if (!value.is_structured()) return true;
+  return levels > 0 && std::ranges::all_of(value, [=](const Json& inner) { return nestsAtMost(inner, levels - 1); });
+}
 
 Refusal mustBe(const char* name, const char* kind) {
   return {ErrorCode::wrongType, std::string(name) + " must be " + kind};
@@ -20,12 +26,9 @@ std::string shortText(std::string text, const char* name) {
 }  // namespace
 
 Json parseJson(std::string_view text) {
-  const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepestNesting) throw Refusal(ErrorCode::invalidJson, "the JSON is nested too deeply");
-    return true;
-  };
-  Json value = Json::parse(text, checkDepth, /*allow_exceptions=*/false);
+  Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (value.is_discarded()) throw Refusal(ErrorCode::invalidJson, "invalid JSON");
+  if (!nestsAtMost(value, kDeepestNesting)) throw Refusal(ErrorCode::invalidJson, "the JSON is nested too deeply");
   return value;
 }
 
