@@ -1,5 +1,9 @@
 #include "engine/window/Window.h"
 
+#include <unistd.h>
+
+#include <iostream>
+
 #include "engine/Stage.h"
 #include "engine/base/Error.h"
 #include "engine/render/Renderer.h"
@@ -150,6 +154,12 @@ const Painter& Window::painter() const {
 
 SDL_Renderer& Window::sdlRenderer() const {
   return *parts_->sdlRenderer;
+}
+
+void reportFailure(const std::string& title, const std::string& message) {
+  std::cerr << title << ": " << message << '\n';
+  const bool isFromMenu = !isatty(STDERR_FILENO) && SDL_getenv("XDG_CURRENT_DESKTOP") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (isFromMenu) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace engine

@@ -62,4 +62,7 @@ private:
   bool isMinimized_ = false;
 };
 
+/// Tells the player why the program ends: on the standard error and, for one started from a menu, in a message box.
+void reportFailure(const std::string& title, const std::string& message);
+
 }  // namespace engine

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/base/Error.h"
+#include "engine/display/Shapes.h"
+#include "engine/render/Painter.h"
+#include "engine/text/LineBreaking.h"
+#include "engine/text/TextBlock.h"
+#include "engine/text/Utf8.h"
+#include "engine/window/Window.h"
+#include "support/TempFolder.h"
+
+#include "engine/Stage.h"
+#include "engine/display/Image.h"
+#include "engine/display/Text.h"
+
+namespace engine {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+using testing::ElementsAre;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Pixel kLit{255, 255, 255, 255}, kDark{0, 0, 0, 255};
+
+MATCHER_P(LooksLike, wanted, "") {
+  *result_listener << +arg.r << "," << +arg.g << "," << +arg.b;
+  return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 6;
+}
+
+/// A folder of tiny assets. The sheet's page is red at 1x, green at @2 and blue at @4; the mask is a right triangle.
+struct Fixtures {
+  TempFolder folder;
+
+  Fixtures() {
+    std::filesystem::create_directories(folder.path() / "assets/sheets");
+    paint("sheets/s", 32, [](int, int) { return kRed; });
+    paint("sheets/s@2", 64, [](int, int) { return kGreen; });
+    paint("sheets/s@4", 128, [](int, int) { return kBlue; });
+    paint("mask", 40, [](int x, int y) { return x > y ? kLit : kDark; });
+    paint("window", 40, [](int x, int) { return x < 10 ? kLit : Pixel{}; });
+    std::ofstream(folder.path() / "assets/sheets/s.json") << R"({"frameIndex": {"tile": 1, "trimmed": 2}, "sheet": {
+        "sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [{"x": 2, "y": 2, "width": 7, "height": 7},
+        {"x": 12, "y": 2, "width": 10, "height": 10, "sourceX": 25, "sourceY": 5, "sourceWidth": 40, "sourceHeight": 40}]}})";
+  }
+
+  void paint(const std::string& name, int side, auto colorAt) {
+    Bitmap bitmap(side, side);
+    for (int i = 0; i < side * side; ++i) bitmap.pixels[i] = colorAt(i % side, i / side);
+    bitmap.savePng(folder.path() / "assets" / (name + ".png"));
+  }
+};
+
+struct Drawing : testing::Test, Fixtures {
+  Stage stage{{100, 100}, folder.path()};
+  Group& root = stage.scenes();
+  ImageSheet sheet = stage.assets.sheet("s");
+  std::optional<Window> window;
+
+  Bitmap draw(Vec2 size = {100, 100}) {
+    if (!window || window->pixelSize() != size) window.emplace(WindowOptions{.size = size, .isOffscreen = true});
+    window->draw(stage);
+    return window->capture();
+  }
+};
+
+TEST_F(Drawing, ATrimmedFrameHasItsDisplaySizeOnThePageThatTheScaleAsksFor) {
+  EXPECT_EQ(root.add<Image>(sheet["trimmed"]).anchored(anchor::topLeft).contentBounds(), (Box{0, 0, 40, 40}));
+  for (const auto& [scale, page] : {std::pair{1.4, kRed}, {1.5, kGreen}, {3.0, kBlue}}) {
+    const Bitmap picture = draw(Vec2{100, 100} * scale);
+    EXPECT_THAT(picture.at(30 * scale, 10 * scale), LooksLike(page));
+    EXPECT_THAT(picture.at(20 * scale, 20 * scale), LooksLike(kDark));
+  }
+}
+
+TEST_F(Drawing, TilesJoinInOneBatchAndNothingSpillsIntoTheLetterbox) {
+  for (int i = -3; i < 20; ++i) root.add<Image>(sheet["tile"]).at(i * 7 + 0.37, 50).withAlpha(0.5);
+  const Bitmap picture = draw({237, 137});
+  for (int x = 0; x < 237; ++x) ASSERT_THAT(picture.at(x, 68), LooksLike(x >= 50 && x < 187 ? Pixel{128} : kDark)) << x;
+  EXPECT_EQ(window->painter().screen().batches.size(), 1u);
+}
+
+TEST_F(Drawing, ColoursBlendAndAGroupCanFadeAsOne) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.5));
+  const auto addSpot = [](Group& parent, double x) -> auto& { return parent.add<Rectangle>(Vec2{10, 10}, Color{0.5, 0, 1}).at(x, 10); };
+  addSpot(root, 10).withAlpha(0.5);
+  addSpot(root, 30).blended(Blend::add);
+  addSpot(root, 50).blended(Blend::screen);
+  auto& pair = root.add<Group>().withAlpha(0.5);
+  pair.fadesAsOne = true;
+  addSpot(pair, 70);
+  addSpot(pair, 70);
+  root.add<Circle>(20, Gradient{kWhite, kBlack}).at(50, 50);
+
+  const Bitmap picture = draw();
+  EXPECT_THAT(picture.at(10, 10), LooksLike(Pixel{128, 64, 191}));
+  EXPECT_THAT(picture.at(30, 10), LooksLike(Pixel{255, 128, 255}));
+  EXPECT_THAT(picture.at(50, 10), LooksLike(Pixel{191, 128, 255}));
+  EXPECT_THAT(picture.at(70, 10), LooksLike(Pixel{128, 64, 191}));
+  EXPECT_THAT(picture.at(50, 40), LooksLike(Pixel{188, 188, 188}));
+  EXPECT_THAT(picture.at(33, 33), LooksLike(Pixel{128, 128, 128}));
+}
+
+TEST_F(Drawing, AMaskCutsPicturesAndTouchesAndIsRedrawnOnlyWhenSomethingChanges) {
+  auto& group = root.add<Group>().at(50, 50).masked("assets/mask.png");
+  auto& cloth = group.add<Rectangle>(Vec2{100, 100}, Color{1, 0, 0});
+  const auto expectShown = [&](Vec2 shown, Vec2 cut, Pixel color) {
+    const Bitmap picture = draw();
+    EXPECT_THAT(picture.at(shown.x, shown.y), LooksLike(color));
+    EXPECT_THAT(picture.at(cut.x, cut.y), LooksLike(kDark));
+    EXPECT_THAT(stage.input.objectsAt(shown), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(stage.input.objectsAt(cut), testing::IsEmpty());
+  };
+  expectShown({60, 40}, {40, 60}, kRed);
+  expectShown({60, 40}, {80, 40}, kRed);
+  EXPECT_FALSE(window->painter().layers().at(0)->hasChanged);
+
+  cloth.fill = Color{0, 0, 1};
+  expectShown({60, 40}, {40, 60}, kBlue);
+  group.rotated(45);
+  expectShown({70, 50}, {72, 26}, kBlue);
+  group.rotated(0).maskY = 30;
+  group.maskScaleX = 2;
+  expectShown({80, 70}, {60, 40}, kBlue);
+
+  group.setMask("assets/window.png");
+  expectShown({20, 70}, {35, 70}, kBlue);
+  EXPECT_THAT(window->painter().layers(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, AGroupCanStandByItsChildrensBounds) {
+  auto& group = root.add<Group>().at(50, 50).scaled(2);
+  group.add<Rectangle>(Vec2{10, 10}).at(20, 0);
+  group.add<Rectangle>(Vec2{10, 10}).at(30, 10);
+  group.add<Group>().at(-500, 0);
+  EXPECT_EQ(group.contentBounds(), (Box{80, 40, 120, 80}));
+  EXPECT_EQ(group.anchoredOnChildren(anchor::bottomRight).contentBounds(), (Box{10, 10, 50, 50}));
+}
+
+TEST_F(Drawing, WhatIsMissingIsReportedAndNoPathLeavesTheAssets) {
+  std::vector<std::string> missing;
+  stage.assets.missing.connect(root, [&](const std::string& name) { missing.push_back(name); });
+  root.add<Image>(sheet["Tile"]).masked("assets/none.png");
+  EXPECT_FALSE(sheet.find("none"));
+  EXPECT_THAT(missing, ElementsAre("s/Tile", "assets/none.png"));
+  EXPECT_THAT(draw().at(0, 0), LooksLike(kDark));
+
+  EXPECT_TRUE(stage.assets.imageExists("assets/mask.png"));
+  EXPECT_FALSE(stage.assets.imageExists("assets/sheets/../mask.png"));
+  EXPECT_FALSE(Assets::imageFromFile(folder.path() / "assets/sheets/s.json"));
+  EXPECT_THROW(Assets(folder.path() / "assets"), FatalError);
+}
+
+TEST(LineBreaking, BreaksBetweenWordsAndByJapaneseRules) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"one two three", "one|two|three"}, {"a b\n\nc", "a b||c"},
+      {"abcdefghijkl", "abcde|fghij|kl"}, {"すしをにぎりましょう", "すしをにぎ|りましょう"},
+      {"いらっしゃ。はい", "いらっ|しゃ。はい"},  {"あいうえ「お」", "あいうえ|「お」"},
+      {"bad\xff\xe3\x81", "bad��"},
+  };
+  for (const auto& [text, wanted] : cases) {
+    std::string lines;
+    for (const auto& line : breakLines(decodeUtf8(text), 5, &std::u32string_view::size)) lines += "|" + encodeUtf8(line);
+    EXPECT_EQ(lines.substr(1), wanted);
+  }
+}
+
+TEST_F(Drawing, ATextShrinksToItsRoomAndIsCutOnlyBeyondReading) {
+  const TextStyle style{.font = "RocknRoll One", .size = 20};
+  auto& text = root.add<Text>("Salmon nigiri", style);
+  EXPECT_GT(text.width(), 100);
+  EXPECT_NEAR(text.fitted(100).width(), 98, 2);
+  EXPECT_FALSE(text.block().isCut());
+  text.setText(std::string(100000, 'W'));
+  EXPECT_LE(text.width(), 100);
+  EXPECT_TRUE(text.block().isCut());
+
+  text.setText("Salmon nigiri with a little wasabi");
+  text.setStyle({.font = style.font, .size = 20, .width = 100, .maxHeight = 40});
+  EXPECT_LE(text.height(), 40);
+  EXPECT_GT(text.block().lineCount(), 1u);
+}
+
+TEST_F(Drawing, ATextIsDrawnPixelForPixelAtAnyScaleAndOnlyOnce) {
+  root.add<Text>("寿I", TextStyle{.font = "M PLUS 1 Black", .size = 20, .fill = Color{1, 0, 0}, .outline = 1, .outlineFill = Color{0, 1, 0}})
+      .at(50, 50)
+      .scaled(1.5);
+  draw({230, 230});
+  const Bitmap picture = draw({230, 230});
+  const Batch batch = window->painter().screen().batches.at(0);
+  EXPECT_NEAR(batch.texture.density, 2.3 * 1.5, 1e-6);
+  EXPECT_GT(std::ranges::count(picture.pixels, kRed), 2000);
+  EXPECT_GT(std::ranges::count(picture.pixels, kGreen), 1000);
+  draw({230, 230});
+  EXPECT_EQ(window->painter().screen().batches.at(0), batch);
+}
+
+}  // namespace
+}  // namespace engine

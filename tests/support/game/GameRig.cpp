@@ -1,0 +1,117 @@
+#include "support/game/GameRig.h"
+
+#include "backend/Server.h"
+#include "game/app/Game.h"
+
+namespace game {
+namespace {
+
+using device::SystemEvent;
+
+BuildSettings buildOf(const RigOptions& options) {
+  BuildSettings build = options.build;
+  build.packageId = "example.tamberlo." + options.edition;
+  return build;
+}
+
+engine::Screen screenFor(const RigOptions& options) {
+  const auto info = device::DeviceInfo::preset(options.device);
+  return screenOf(Config(buildOf(options), info), info);
+}
+
+}  // namespace
+
+GameRig::GameRig(RigOptions options)
+    : StageRig(screenFor(options)), phone(device::DeviceInfo::preset(options.device), options.seed), options_(std::move(options)) {
+  if (options_.server || options_.usesBundledServer) return;
+  server_ = std::make_unique<backend::Server>(
+      backend::ServerOptions{.contentFolder = stage().assets.fileOf("assets/content"),
+                             .pictureFolder = stage().assets.fileOf("assets/images/chefs"),
+                             .edition = options_.edition.starts_with("japan") ? "japan" : "world",
+                             .passwordCost = backend::kLowestPasswordCost,
+                             .now = [this] { return phone.system.now(); },
+                             .seed = options_.seed});
+  options_.server = server_.get();
+}
+
+GameRig::~GameRig() = default;
+
+void GameRig::launch() {
+  endRun();
+  BuildSettings build = buildOf(options_);
+  if (options_.server) build.backendAddress = options_.server->address();
+  const device::Device services = options_.usesScriptedSocial ? phone.services() : phone.services(phone.graph);
+  game_ = std::make_unique<Game>(stage(), speaker, services, Config(build, phone.system.info()), options_.seed++);
+  game().i18n.onMissingKey = [](std::string_view key) { throw std::runtime_error("No text for " + std::string(key)); };
+  if (!options_.language.empty()) {
+    db().setUserLanguage(options_.language);
+    game().i18n.applyStoredChoice(options_.language);
+  }
+  phone.system.events.emit(SystemEvent::ApplicationStart);
+}
+
+void GameRig::launchToDoors() {
+  launch();
+  waitFor(scene::mainMenuController, 60s);
+}
+
+void GameRig::launchToHub() {
+  launchToDoors();
+  tap(stage().screen.center());
+  wait(2s);
+}
+
+void GameRig::quit() {
+  phone.system.events.emit(SystemEvent::ApplicationExit);
+  endRun();
+}
+
+void GameRig::endRun() {
+  if (!game_) return;
+  game_.reset();
+  phone.http.abandonAll();
+  renewStage();
+}
+
+void GameRig::goAway(engine::Millis time) {
+  stage().input.cancelTouch();
+  phone.system.events.emit(SystemEvent::ApplicationSuspend);
+  stage().settle();
+  stage().clock.advance(time);
+  phone.system.advance(time);
+  phone.system.events.emit(SystemEvent::ApplicationResume);
+  step();
+}
+
+void GameRig::step() {
+  phone.advance(engine::Stage::kFrame);
+  StageRig::step();
+}
+
+Services& GameRig::game() const {
+  if (!game_) throw std::logic_error("The game is not running.");
+  return game_->services();
+}
+
+void GameRig::open(std::string_view name, std::any params) {
+  const engine::SceneOptions options{.params = std::move(params)};
+  name.starts_with(OVERLAYCONTROLLER) ? scenes().showOverlay(name, options) : scenes().gotoScene(name, options);
+  if (!waitUntil([this] { return !scenes().isChanging(); })) throw std::runtime_error("The scenes never come to rest.");
+}
+
+bool GameRig::isAt(std::string_view name) const {
+  return !scenes().isChanging() && name == (scenes().overlay() ? scenes().overlayName() : scenes().currentName());
+}
+
+void GameRig::waitFor(std::string_view name, engine::Millis limit) {
+  if (waitUntil([&] { return isAt(name); }, limit)) return;
+  throw std::runtime_error("Waited for " + std::string(name) + " and stand at " + scenes().currentName() + " " +
+                           scenes().overlayName());
+}
+
+void GameRig::shot(const std::string& name) {
+  const auto width = static_cast<int>(stage().screen.width);
+  StageRig::shot(name + "-" + std::string(game().i18n.language()) + "-" + std::to_string(width));
+}
+
+}  // namespace game

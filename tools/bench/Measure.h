@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Window;
+}
+
+namespace bench {
+
+/// Timings, in milliseconds.
+class Samples {
+public:
+  void time(const std::function<void()>& work);
+
+  double mean() const;
+  double percentile(double share) const;
+
+private:
+  std::vector<double> values_;
+};
+
+/// Prints a `name value` line.
+void report(std::string_view name, double value);
+
+/// Presents the frame and waits until the driver has really drawn it.
+void finishFrame(engine::Window& window);
+
+}  // namespace bench

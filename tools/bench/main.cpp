@@ -1,0 +1,5 @@
+#include "bench/Benchmarks.h"
+
+int main() {
+  bench::sprites();
+}
