@@ -2,18 +2,17 @@
 
 #include <fstream>
 
+#include "engine/Stage.h"
 #include "engine/base/Error.h"
+#include "engine/display/Image.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "engine/render/Painter.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/Utf8.h"
 #include "engine/window/Window.h"
 #include "support/TempFolder.h"
-
-#include "engine/Stage.h"
-#include "engine/display/Image.h"
-#include "engine/display/Text.h"
 
 namespace engine {
 namespace {
@@ -83,7 +82,9 @@ TEST_F(Drawing, TilesJoinInOneBatchAndNothingSpillsIntoTheLetterbox) {
 
 TEST_F(Drawing, ColoursBlendAndAGroupCanFadeAsOne) {
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.5));
-  const auto addSpot = [](Group& parent, double x) -> auto& { return parent.add<Rectangle>(Vec2{10, 10}, Color{0.5, 0, 1}).at(x, 10); };
+  const auto addSpot = [](Group & parent, double x) -> auto& {
+    return parent.add<Rectangle>(Vec2{10, 10}, Color{0.5, 0, 1}).at(x, 10);
+  };
   addSpot(root, 10).withAlpha(0.5);
   addSpot(root, 30).blended(Blend::add);
   addSpot(root, 50).blended(Blend::screen);
@@ -154,14 +155,18 @@ TEST_F(Drawing, WhatIsMissingIsReportedAndNoPathLeavesTheAssets) {
 
 TEST(LineBreaking, BreaksBetweenWordsAndByJapaneseRules) {
   const std::pair<std::string, std::string> cases[] = {
-      {"one two three", "one|two|three"}, {"a b\n\nc", "a b||c"},
-      {"abcdefghijkl", "abcde|fghij|kl"}, {"すしをにぎりましょう", "すしをにぎ|りましょう"},
-      {"いらっしゃ。はい", "いらっ|しゃ。はい"},  {"あいうえ「お」", "あいうえ|「お」"},
+      {"one two three", "one|two|three"},
+      {"a b\n\nc", "a b||c"},
+      {"abcdefghijkl", "abcde|fghij|kl"},
+      {"すしをにぎりましょう", "すしをにぎ|りましょう"},
+      {"いらっしゃ。はい", "いらっ|しゃ。はい"},
+      {"あいうえ「お」", "あいうえ|「お」"},
       {"bad\xff\xe3\x81", "bad��"},
   };
   for (const auto& [text, wanted] : cases) {
     std::string lines;
-    for (const auto& line : breakLines(decodeUtf8(text), 5, &std::u32string_view::size)) lines += "|" + encodeUtf8(line);
+    for (const auto& line : breakLines(decodeUtf8(text), 5, &std::u32string_view::size))
+      lines += "|" + encodeUtf8(line);
     EXPECT_EQ(lines.substr(1), wanted);
   }
 }
@@ -183,7 +188,11 @@ TEST_F(Drawing, ATextShrinksToItsRoomAndIsCutOnlyBeyondReading) {
 }
 
 TEST_F(Drawing, ATextIsDrawnPixelForPixelAtAnyScaleAndOnlyOnce) {
-  root.add<Text>("寿I", TextStyle{.font = "M PLUS 1 Black", .size = 20, .fill = Color{1, 0, 0}, .outline = 1, .outlineFill = Color{0, 1, 0}})
+  root.add<Text>("寿I", TextStyle{.font = "M PLUS 1 Black",
+                                  .size = 20,
+                                  .fill = Color{1, 0, 0},
+                                  .outline = 1,
+                                  .outlineFill = Color{0, 1, 0}})
       .at(50, 50)
       .scaled(1.5);
   draw({230, 230});

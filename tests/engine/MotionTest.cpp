@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/effects/Particles.h"
 #include "engine/motion/TimerManager.h"
-#include "engine/display/Shapes.h"
 #include "engine/window/FrameLoop.h"
 #include "support/engine/StageRig.h"
 
@@ -39,7 +39,8 @@ TEST(Timers, EndWithTheirRunsTheirHandleOrTheirOwnerEvenFromInside) {
   Scope scope;
   auto mortal = std::make_unique<Scope>();
   std::string log;
-  timers.every(scope, 10ms, [&] { log += 'a'; }, 2);
+  timers.every(
+      scope, 10ms, [&] { log += 'a'; }, 2);
   Timer own = timers.every(scope, 10ms, [&] { log += 'b', own.cancel(); });
   timers.every(*mortal, 10ms, [&] { log += 'c', mortal.reset(); });
   timers.after(*mortal, 10ms, [&] { log += 'd'; });

@@ -47,13 +47,15 @@ public:
     const Box shape = Transform::scaling({kSide / frame_.size.x, kSide / frame_.size.y})(frame_.packed);
     for (const Fly& fly : flies_) {
       const auto angle = static_cast<float>(fly.sprite->rotation * kRadiansPerDegree);
-      const Transform place{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), fly.sprite->x, fly.sprite->y};
+      const Transform place{std::cos(angle), std::sin(angle), -std::sin(angle),
+                            std::cos(angle), fly.sprite->x,   fly.sprite->y};
       const auto corner = [&](double Box::*x, double Box::*y) {
         const Vec2 pixel = place(Vec2{shape.*x - kSide / 2, shape.*y - kSide / 2}) * kPixelsPerUnit;
         return SDL_Vertex{{float(pixel.x), float(pixel.y)}, {255, 255, 255, 255}, {float(region.*x), float(region.*y)}};
       };
       const SDL_Vertex first = corner(&Box::left, &Box::top), third = corner(&Box::right, &Box::bottom);
-      vertices_.insert(vertices_.end(), {first, corner(&Box::right, &Box::top), third, first, third, corner(&Box::left, &Box::bottom)});
+      vertices_.insert(vertices_.end(),
+                       {first, corner(&Box::right, &Box::top), third, first, third, corner(&Box::left, &Box::bottom)});
     }
     SDL_Renderer* renderer = &rig_.window().sdlRenderer();
     SDL_RenderClear(renderer);

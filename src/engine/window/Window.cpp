@@ -35,7 +35,7 @@ SdlPtr<SDL_Window> openWindow(const SdlSubsystem& video, const WindowOptions& op
                                              static_cast<int>(options.size.x), static_cast<int>(options.size.y),
                                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) fail("The game needs OpenGL, and could not open a window with it");
-  SDL_SetWindowMinimumSize(window.get(), 285, 160);
+  if (!options.isOffscreen) SDL_SetWindowMinimumSize(window.get(), 285, 160);
   return window;
 }
 
@@ -158,7 +158,8 @@ SDL_Renderer& Window::sdlRenderer() const {
 
 void reportFailure(const std::string& title, const std::string& message) {
   std::cerr << title << ": " << message << '\n';
-  const bool isFromMenu = !isatty(STDERR_FILENO) && SDL_getenv("XDG_CURRENT_DESKTOP") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool isFromMenu =
+      !isatty(STDERR_FILENO) && SDL_getenv("XDG_CURRENT_DESKTOP") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if (isFromMenu) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 

@@ -97,7 +97,8 @@ void Game::connectServices() {
   });
   facebook_.toastChanged.connect(scope_, [this](const std::optional<SocialToast>& toast) {
     socialToast_.remove();
-    if (toast) socialToast_ = toast->fades ? ui_.toasts.showToast(toast->text) : ui_.toasts.showLastingToast(toast->text);
+    if (toast)
+      socialToast_ = toast->fades ? ui_.toasts.showToast(toast->text) : ui_.toasts.showLastingToast(toast->text);
   });
 }
 

@@ -18,12 +18,15 @@ inline constexpr std::string_view senseiController = "scenes.normal.controllers.
 inline constexpr std::string_view gamePauseController = "scenes.overlay.controllers.gamePauseController";
 inline constexpr std::string_view continueController = "scenes.overlay.controllers.continueController";
 inline constexpr std::string_view inGameBoosterController = "scenes.overlay.controllers.inGameBoosterController";
-inline constexpr std::string_view confirmFightSpecialBossController = "scenes.overlay.controllers.confirmFightSpecialBossController";
-inline constexpr std::string_view refillIngredientsController = "scenes.overlay.controllers.refillIngredientsController";
+inline constexpr std::string_view confirmFightSpecialBossController =
+    "scenes.overlay.controllers.confirmFightSpecialBossController";
+inline constexpr std::string_view refillIngredientsController =
+    "scenes.overlay.controllers.refillIngredientsController";
 inline constexpr std::string_view warningController = "scenes.overlay.controllers.warningController";
 inline constexpr std::string_view settingsController = "scenes.overlay.controllers.settingsController";
 inline constexpr std::string_view announcementController = "scenes.overlay.controllers.announcementController";
-inline constexpr std::string_view tutorialConfirmationController = "scenes.overlay.controllers.tutorialConfirmationController";
+inline constexpr std::string_view tutorialConfirmationController =
+    "scenes.overlay.controllers.tutorialConfirmationController";
 inline constexpr std::string_view sushiController = "scenes.overlay.controllers.sushiController";
 inline constexpr std::string_view dailyRewardController = "scenes.overlay.controllers.dailyRewardController";
 inline constexpr std::string_view confirmBuyController = "scenes.overlay.controllers.confirmBuyController";

@@ -22,7 +22,9 @@ engine::Screen screenFor(const RigOptions& options) {
 }  // namespace
 
 GameRig::GameRig(RigOptions options)
-    : StageRig(screenFor(options)), phone(device::DeviceInfo::preset(options.device), options.seed), options_(std::move(options)) {
+    : StageRig(screenFor(options)),
+      phone(device::DeviceInfo::preset(options.device), options.seed),
+      options_(std::move(options)) {
   if (options_.server || options_.usesBundledServer) return;
   server_ = std::make_unique<backend::Server>(
       backend::ServerOptions{.contentFolder = stage().assets.fileOf("assets/content"),

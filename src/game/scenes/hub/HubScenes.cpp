@@ -17,8 +17,9 @@ public:
   }
 
   void enterScene() override {
-    for (const auto name : {scene::gamePlayController, scene::endOfDayController, scene::storeController, scene::gachaController,
-                            scene::fridgeController, scene::libraryController, scene::treasureController, scene::senseiController}) {
+    for (const auto name :
+         {scene::gamePlayController, scene::endOfDayController, scene::storeController, scene::gachaController,
+          scene::fridgeController, scene::libraryController, scene::treasureController, scene::senseiController}) {
       scenes.purgeScene(name);
     }
   }
