@@ -1,6 +1,7 @@
 #include "support/game/GameRig.h"
 
 #include "backend/Server.h"
+#include "engine/text/TextBlock.h"
 #include "game/app/Game.h"
 
 namespace game {
@@ -114,6 +115,9 @@ void GameRig::waitFor(std::string_view name, engine::Millis limit) {
 void GameRig::shot(const std::string& name) {
   const auto width = static_cast<int>(stage().screen.width);
   StageRig::shot(name + "-" + std::string(game().i18n.language()) + "-" + std::to_string(width));
+  for (const engine::Text* text : shown<engine::Text>()) {
+    if (text->block().isCut()) throw std::runtime_error("No room for \"" + text->text() + "\" in " + name);
+  }
 }
 
 }  // namespace game

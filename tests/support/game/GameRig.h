@@ -84,7 +84,8 @@ public:
   /// Steps until it is; throws when the limit passes first.
   void waitFor(std::string_view name, engine::Millis limit = 20s);
 
-  /// Saves "<name>-<language>-<width>.png" when screenshots are asked for; see `StageRig::shot`.
+  /// Saves "<name>-<language>-<width>.png" when screenshots are asked for; see `StageRig::shot`. Throws when a text on
+  /// the screen has had to be cut short.
   void shot(const std::string& name);
 
 private:

@@ -1,0 +1,36 @@
+#include "screens/Tours.h"
+
+namespace screens {
+namespace {
+
+constexpr Tour kTours[] = {
+    {"doors", tourDoors},
+
+    // The play day.
+
+    // The hub.
+
+    // The kitchen and the shops.
+
+    // Friends.
+};
+
+}  // namespace
+
+std::span<const Tour> allTours() {
+  return kTours;
+}
+
+std::vector<game::RigOptions> viewsOf(const Tour& tour) {
+  const std::string edition(tour.edition);
+  std::vector<game::RigOptions> views;
+  for (const char* language : {"en", "ja"}) {
+    if (edition == "japan" && language != std::string_view("ja")) continue;
+    views.push_back({.edition = edition, .device = "android", .language = language});
+    views.push_back({.edition = edition, .device = "iphone-short", .language = language});
+    views.push_back({.edition = edition + ".hd", .device = "ipad", .language = language});
+  }
+  return views;
+}
+
+}  // namespace screens

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "support/game/GameRig.h"
+
+namespace screens {
+
+/// A walk through a few screens. It is given a game that is installed and not yet launched, and calls `shot` at
+/// whatever is worth a look.
+struct Tour {
+  std::string_view name;
+  void (*walk)(game::GameRig&);
+
+  /// The edition that it is walked in.
+  std::string_view edition = "world";
+};
+
+std::span<const Tour> allTours();
+
+/// The phones and the tablet in both languages, as options for a rig that walks the tour.
+std::vector<game::RigOptions> viewsOf(const Tour& tour);
+
+void tourDoors(game::GameRig& rig);
+
+// The play day.
+
+// The hub.
+
+// The kitchen and the shops.
+
+// Friends.
+
+}  // namespace screens

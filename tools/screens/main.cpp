@@ -1,0 +1,31 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "screens/Tours.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3 || argv[1][0] == '-') {
+    std::cerr << "usage: tamberlo-screens DIR [TOUR]\nWrites a picture of every screen and dialog into DIR. The tours:";
+    for (const auto& tour : screens::allTours()) std::cerr << ' ' << tour.name;
+    std::cerr << '\n';
+    return 2;
+  }
+  setenv("TAMBERLO_SHOTS", argv[1], 1);
+
+  int walked = 0, failed = 0;
+  for (const auto& tour : screens::allTours()) {
+    if (argc == 3 && tour.name != argv[2]) continue;
+    for (const auto& view : screens::viewsOf(tour)) {
+      ++walked;
+      try {
+        game::GameRig rig(view);
+        tour.walk(rig);
+      } catch (const std::exception& error) {
+        std::cerr << tour.name << " (" << view.device << ", " << view.language << "): " << error.what() << '\n';
+        ++failed;
+      }
+    }
+  }
+  std::cout << walked << " walks, " << failed << " failed\n";
+  return walked == 0 || failed > 0;
+}
