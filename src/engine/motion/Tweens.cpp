@@ -115,6 +115,19 @@ void Tweens::cancel(const DisplayObject& target) const {
   }
 }
 
+void Tweens::cancel(const DisplayObject& target, std::string_view tag) const {
+  for (const auto& tween : tweens_) {
+    if (tween->target == &target && tween->tag == tag) tween->timer.cancel();
+  }
+}
+
+void Tweens::skip(const DisplayObject& target, std::string_view tag) {
+  for (const auto& tween : tweens_) {
+    if (tween->target == &target && tween->tag == tag && tween->timer.active()) show(*tween, 1);
+  }
+  cancel(target, tag);
+}
+
 void Tweens::update() {
   std::erase_if(tweens_, [](const auto& tween) { return !tween->timer.active(); });
   for (const auto& tween : tweens_) {

@@ -43,6 +43,10 @@ public:
   void resume(std::string_view tag) const;
   void cancel(std::string_view tag) const;
   void cancel(const DisplayObject& target) const;
+  void cancel(const DisplayObject& target, std::string_view tag) const;
+
+  /// Puts the object where its tweens of that tag would leave it, and cancels them without calling back.
+  void skip(const DisplayObject& target, std::string_view tag);
 
   /// Brings every object to where the timers' present puts it.
   void update();

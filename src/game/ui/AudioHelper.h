@@ -34,6 +34,7 @@ public:
 private:
   engine::Audio audio_;
   DbManager& db_;
+  double effectVolume_ = 1;
 };
 
 }  // namespace game

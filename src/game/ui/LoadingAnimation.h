@@ -19,6 +19,7 @@ private:
   void sweep();
 
   Ref<Image> ring_, highlight_, flash_;
+  engine::Timer turning_;
 };
 
 }  // namespace game

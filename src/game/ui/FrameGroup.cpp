@@ -1,0 +1,135 @@
+#include "game/ui/FrameGroup.h"
+
+#include "game/db/DbManager.h"
+#include "game/db/Queries.h"
+#include "game/rules/Format.h"
+#include "game/rules/LevelHelper.h"
+#include "game/ui/Controls.h"
+#include "game/ui/Tutorial.h"
+
+namespace game {
+namespace {
+
+/// Every part lies along an edge of the screen, so growing to this scale carries them all off it.
+constexpr double kHiddenScale = 2;
+constexpr Millis kSlideTime = 300ms;
+constexpr Millis kFadeOutTime = 400ms;
+
+/// `share` is the plate's place across the content area.
+Text& addBalance(Group& bottom, const ImageSheet& sheet, std::string_view icon, double share) {
+  auto& counter = bottom.add<Group>().at((share - 0.5) * bottom.stage().screen.width, -22);
+  counter.add<Image>(sheet["main_amount"]).scaled(0.9);
+  counter.add<Image>(sheet[icon]).at(-50, 0);
+  return addText(counter, "0", primary(13).fitted(72)).at(2, 0);
+}
+
+void showBalance(Text& counter, double amount) {
+  std::string text = format_num(amount);
+  if (text == counter.text()) return;
+  counter.setText(std::move(text));
+  setBouncy(counter, 0.5, 1);
+}
+
+}  // namespace
+
+void FrameGroup::build() {
+  if (isBuilt()) return;
+  const engine::Screen& screen = layer_->stage().screen;
+  const ImageSheet sheet = layer_->stage().assets.sheet(kMainMenuUiSheet);
+  root_ = layer_->add<Group>().at(screen.center()).named("frameGroup");
+
+  auto& bottom = root_->add<Group>().at(0, screen.height / 2);
+  const Frame tile = sheet["btm_bar"];
+  addTileStrip(bottom, tile, 1).at(-screen.width / 2, -tile.size.y / 2);
+  buildLevel(bottom, sheet);
+  palPointText = addBalance(bottom, sheet, "palPoint", 0.3);
+  coinCountText = addBalance(bottom, sheet, "coin", 0.55);
+  diamondCountText = addBalance(bottom, sheet, "diamond", 0.8);
+  buildStore(bottom, sheet);
+  buildStamina(root_->add<Group>().at(0, 15 - screen.height / 2), sheet);
+
+  if (const auto sensei = getInUseSensei(db_)) setSenseiPhoto(sensei->imgName);
+}
+
+void FrameGroup::buildLevel(Group& bottom, const ImageSheet& sheet) {
+  auto& corner = bottom.add<Group>().at(-bottom.stage().screen.visibleWidth() / 2, 0);
+  senseiPhotoGroup = corner.add<Group>().at(35, -55).masked("assets/images/main/mask/photoMask.png");
+  senseiPhotoGroup->add<Image>(sheet["sensei_bg"]);
+  senseiPhotoGroup->onTap([this] { portraitTapped.emit(); });
+
+  const BarOptions bar{
+      .width = 394, .height = 4, .baseImg = sheet["exp_bar"], .fillImg = sheet["exp"], .disableBarText = true};
+  xpBar = bottom.add<ProgressBar>(bar).at(0, -5);
+  corner.toFront();
+  corner.add<Image>(sheet["display"]).anchored(anchor::bottomLeft);
+  levelCircleText = addText(corner, "", primary(15, kBlack).fitted(22)).at(72, -29);
+  corner.add<Image>(sheet["lv"]).at(72, -15);
+  corner.add<Image>(sheet["xp"]).at(100, -6);
+}
+
+void FrameGroup::buildStore(Group& bottom, const ImageSheet& sheet) {
+  storeBtnGroup = bottom.add<Group>().at(bottom.stage().screen.visibleWidth() / 2, 0);
+  storeBtnGroup->add<Image>(sheet["store"]).anchored(anchor::bottomRight);
+  storeBtn = addButton(*storeBtnGroup, sheet, "store_off", "store_on").at(-36, -36).named("storeBtn");
+  storeBtn->onTap([this] { storeBtnTapped.emit(); });
+  tutorial_.registerTouchRegion("checkoutsushiinstore", storeBtn);
+}
+
+void FrameGroup::buildStamina(Group& top, const ImageSheet& sheet) {
+  staminaBarGroup = top.add<Group>().named("staminaBarGroup");
+  staminaBarGroup->add<Image>(sheet["stamina_bar"]);
+  staminaNumText = addText(*staminaBarGroup, "", primary(18, rgb(140, 20, 20)).fitted(34)).at(-12, 0);
+  coolDownClock = addText(*staminaBarGroup, "0:00", fixedWidth(10, kBlack).fitted(36)).anchored(anchor::left).at(10, 0);
+  staminaBarGroup->add<Image>(sheet["energy"]).at(-47, 0);
+  staminaBarGroup->add<Image>(sheet["add_purchase"]).at(-50, 8);
+  staminaBarGroup->onTap([this] { staminaBarTapped.emit(); });
+}
+
+void FrameGroup::refreshResources() {
+  if (!isBuilt()) return;
+  showBalance(*coinCountText, db_.getTotalCoin());
+  showBalance(*diamondCountText, db_.getTotalDiamond());
+  showBalance(*palPointText, db_.getTotalPalPoint());
+  const LevelProgress progress = getLevelProgress(db_.getUserXp());
+  xpBar->setGoalValue(static_cast<double>(progress.span));
+  xpBar->setBarValue(static_cast<double>(progress.gained));
+  levelCircleText->setText(std::to_string(progress.level));
+  refreshStamina();
+}
+
+void FrameGroup::refreshStamina() {
+  if (isBuilt()) staminaNumText->setText(std::to_string(db_.getTotalStamina()));
+}
+
+void FrameGroup::setCoolDownClock(std::int64_t seconds) {
+  if (isBuilt()) coolDownClock->setText(formatMinutes(seconds));
+}
+
+void FrameGroup::setSenseiPhoto(std::string_view imgName) {
+  if (!isBuilt()) return;
+  if (const auto former = senseiPhoto) {
+    former->tweenTo({.alpha = 0, .time = 200ms, .onComplete = [former] { former.remove(); }});
+  }
+  senseiPhoto = senseiPhotoGroup->add<Image>(layer_->stage().assets.sheet(kSenseiUiSheet)[imgName]).scaled(0.5);
+}
+
+void FrameGroup::showFrameGroup(bool showStamina, bool showStoreBtn) {
+  if (!isBuilt()) return;
+  root_->tweenTo({.scale = 1, .time = kSlideTime});
+  staminaBarGroup->tweenTo({.alpha = showStamina ? 1 : 0});
+  storeBtnGroup->tweenTo({.alpha = showStoreBtn ? 1 : 0});
+}
+
+void FrameGroup::hideFrameGroup() {
+  if (isBuilt()) root_->tweenTo({.scale = kHiddenScale, .time = kSlideTime});
+}
+
+void FrameGroup::hideStaminaBar() {
+  if (isBuilt()) staminaBarGroup->tweenTo({.alpha = 0, .time = kFadeOutTime});
+}
+
+void FrameGroup::hideStoreBtn() {
+  if (isBuilt()) storeBtnGroup->tweenTo({.alpha = 0, .time = kFadeOutTime});
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/ui/NetworkImages.h"
+
+#include "device/Files.h"
+#include "device/Http.h"
+
+namespace game {
+namespace {
+
+/// A file that is no picture leaves the cache, so that it is asked for again.
+bool showCached(Group& group, const std::filesystem::path& file, Vec2 center, Vec2 size) {
+  const auto picture = engine::Assets::imageFromFile(file);
+  if (picture) {
+    group.add<Image>(*picture).sized(size.x, size.y).at(center);
+  } else {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+  }
+  return picture.has_value();
+}
+
+}  // namespace
+
+void NetworkImages::show(Group& group, const std::string& url, const std::string& fileName, Vec2 center, Vec2 size) {
+  if (group.isRemoved() || !device::isPlainFileName(fileName)) return;
+  const auto file = caches_ / fileName;
+  if (showCached(group, file, center, size) || url.empty()) return;
+  http_.downloadPicture(url, file, group, [=, &group](bool succeeded) {
+    if (succeeded) showCached(group, file, center, size);
+  });
+}
+
+}  // namespace game
