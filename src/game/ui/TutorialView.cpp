@@ -38,7 +38,7 @@ void fillBubble(Group& bubble, const TutorialView::Speech& speech) {
   bubble.add<Image>(gameUiFrame(bubble, "textbox_small")).scaled(1.5);
   addText(bubble, speech.message, primary(18, kBlack).wrapped(180, 96)).at(0, -10);
   if (speech.prompt.empty()) return;
-  setBouncy(addText(bubble, speech.prompt, primary(14, rgb(123, 33, 87)).fitted(160)).at(0, 52));
+  setBouncy(addText(bubble, speech.prompt, primary(14, rgb(123, 33, 87)).fitted(150)).at(0, 60));
 }
 
 /// The bubble swings out from the narrator's side.

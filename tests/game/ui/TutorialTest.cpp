@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/TextBlock.h"
+#include "game/ui/UiRig.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using Outcome = Tutorial::Outcome;
+using enum TutorialStyle;
+
+struct TutorialRig : UiRig {
+  using UiRig::UiRig;
+
+  /// Switches the tutorial on with that step the next to show.
+  void skipTo(std::string_view key) {
+    tutorial.resetTutorial(true);
+    for (const auto& step : shippedTables().tutorials) {
+      if (step.key == key) break;
+      tutorial.showTut(step.key, target);
+      tutorial.setCompletedTutorial(step.key);
+    }
+    tutorial.destroyLayer();
+  }
+
+  Tutorial& tutorial = ui.tutorial;
+  Circle& rice = scene.add<Circle>(20).at(400, 220);
+  Circle& clock = scene.add<Circle>(20).at(60, 30);
+};
+
+struct Tutoring : testing::Test, TutorialRig {};
+
+TEST_F(Tutoring, WhileItIsOffEverythingIsAllowedAndNothingShows) {
+  int calls = 0;
+  EXPECT_EQ(tutorial.showTut("welcometotamberlo", narrator, {}, scene, [&] { ++calls; }), Outcome::ignored);
+  EXPECT_TRUE(tutorial.isActive(rice) && tutorial.isTutorialRan("taprice"));
+  EXPECT_TRUE(phone.analytics.designEvents.empty());
+  EXPECT_EQ(calls, 0);
+
+  tutorial.showTut("nosuchstep", narrator, {}, scene, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(tutorial.isTutorialRan("nosuchstep"));
+}
+
+TEST_F(Tutoring, StepsShowAndCompleteOnlyInOrderAndAdmitOnlyTheirOwnObjects) {
+  skipTo("taprice");
+  tutorial.registerTouchRegion("taprice", rice);
+  tutorial.registerTouchRegion("taprice", {}, clock);
+  EXPECT_FALSE(tutorial.isActive(rice));
+  EXPECT_EQ(tutorial.showTut("taptamago", target), Outcome::ignored);
+  tutorial.setCompletedTutorial("taprice");
+  EXPECT_FALSE(tutorial.isTutorialRan("taprice"));
+
+  EXPECT_EQ(tutorial.showTut("taprice", target), Outcome::drawn);
+  EXPECT_EQ(phone.analytics.designEvents.back(), (device::DesignEvent{"tutorial:taprice", "tutorial", 1}));
+  EXPECT_TRUE(tutorial.isActive(rice) && tutorial.isActive(clock) && !tutorial.isActive(scene));
+  tutorial.setCompletedTutorial("taprice");
+  tutorial.setCompletedTutorial("taptamago");
+  EXPECT_EQ(tutorial.showTut("taprice", target), Outcome::ignored);
+  tutorial.saveCompletedTutorials();
+  EXPECT_THAT(reopened().dbSettings.ranTut, ElementsAre(1, 2, 3, 4, 5));
+
+  tutorial.registerTouchRegion("taptamago", clock);
+  clock.remove();
+  EXPECT_EQ(tutorial.showTut("taptamago", target), Outcome::noTarget);
+  EXPECT_FALSE(tutorial.isActive(rice));
+
+  skipTo("the end");
+  EXPECT_TRUE(tutorial.canRunTut() && tutorial.isActive(rice));
+}
+
+TEST_F(Tutoring, ArrowsPointFromAboveOrBelowAndGlideAlongADrag) {
+  skipTo("taprice");
+  tutorial.registerTouchRegion("taprice", clock);
+  tutorial.showTut("taprice", target);
+  EXPECT_EQ(object("tutorialArrow").position(), Vec2(60, 80));
+  EXPECT_EQ(object("tutorialArrow").rotation, 180);
+
+  tutorial.registerTouchRegion("taprice", rice, clock);
+  tutorial.showTut("taprice", target, {.destroyPrevLayer = true});
+  ASSERT_EQ(objects("tutorialArrow").size(), 1u);
+  EXPECT_EQ(object("tutorialArrow").position(), Vec2(400, 170));
+
+  tutorial.showTut("taprice", dragWithNarrator, {.destroyPrevLayer = true});
+  wait(1300ms);
+  EXPECT_EQ(object("tutorialArrow").position(), Vec2(60, 80));
+  EXPECT_EQ(tutorial.view().narrator()->x, 70);
+  wait(800ms);
+  EXPECT_EQ(object("tutorialArrow").position(), Vec2(400, 270));
+}
+
+TEST_F(Tutoring, ABubbleCallsBackOnceHoweverOftenItIsTapped) {
+  const struct {
+    TutorialStyle style;
+    bool removeSensei, callsAtOnce, bubbleStays;
+  } cases[] = {{narrator, false, false, false}, {narrator, true, true, false}, {explain, false, true, true}};
+  for (const auto& each : cases) {
+    int calls = 0;
+    skipTo("guidetobechef");
+    tutorial.showTut("guidetobechef", each.style, {.removeSensei = each.removeSensei}, scene, [&] { ++calls; });
+    wait(800ms);
+    const Vec2 bubble = object("tutorialBubble").contentBounds().center();
+    tap(bubble);
+    tap(bubble);
+    EXPECT_EQ(calls, each.callsAtOnce);
+    wait(600ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shows("tutorialBubble"), each.bubbleStays);
+    EXPECT_EQ(shown<Narrator>().size(), !each.removeSensei);
+  }
+}
+
+TEST_F(Tutoring, DerozidSpeaksForASenseiWithoutAFigure) {
+  db.run("UPDATE senseiTable SET inUse = (itemId = 'sensei_3')");
+  skipTo("guidetobechef");
+  tutorial.showTut("guidetobechef", narrator);
+  wait(300ms);
+  EXPECT_TRUE(shows("body"));
+}
+
+TEST(TutorialTexts, EveryStepStaysLegibleInsideItsBubbleAndOnTheScreen) {
+  const std::map<std::string, TutorialStyle> pictured{{"makehosomaki", narrator},
+                                                      {"explaincombobar1", explain},
+                                                      {"opsthrowaway", dragWithNarrator},
+                                                      {"usehelpertoearnpalpoint", target}};
+  for (const auto& [language, width] : {std::pair("en", 480.0), {"ja", 570.0}}) {
+    TutorialRig rig({width, 320}, language);
+    rig.tutorial.resetTutorial(true);
+    for (const auto& step : shippedTables().tutorials) {
+      const TutorialStyle style = pictured.contains(step.key) ? pictured.at(step.key) : narrator;
+      rig.tutorial.hideSensei();
+      rig.tutorial.registerTouchRegion(step.key, style == explain ? rig.clock : rig.rice, rig.clock);
+      rig.tutorial.showTut(step.key, style, {.destroyPrevLayer = true, .showNarrator = true});
+      rig.tutorial.setCompletedTutorial(step.key);
+      rig.wait(750ms);
+      if (pictured.contains(step.key)) rig.shot("tutorial-" + step.key);
+
+      const Group& bubble = *rig.tutorial.view().bubble();
+      EXPECT_TRUE(rig.holds(bubble)) << step.key;
+      EXPECT_EQ(bubble.contentBounds(), rig.object("textbox_small").contentBounds()) << step.key;
+      const Text& message = *rig.shown<Text>(&bubble).back();
+      EXPECT_THAT(message.text(), testing::Not(testing::HasSubstr("%s")));
+      EXPECT_GE(message.block().fontSize(), 14) << step.key;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
