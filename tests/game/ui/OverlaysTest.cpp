@@ -48,7 +48,8 @@ TEST_F(Overlays, TheFirstTapAnywhereEntersOnce) {
     ui.doors.renderDoorsWithLogo();
     ui.doors.renderDoorsWithLogo(scene, [&] { ++entered; });
     wait(hesitation);
-    if (hesitation > 0ms) EXPECT_THAT(texts(), ElementsAre(i18n("enter")));
+    EXPECT_EQ(showsText(i18n("enter")), hesitation > 0ms);
+    EXPECT_EQ(shows("loading"), hesitation == 0ms);
     EXPECT_FALSE(sceneTakesTaps());
     EXPECT_FALSE(sceneTakesTaps());
     EXPECT_EQ(entered, 1);
