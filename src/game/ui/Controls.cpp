@@ -28,6 +28,13 @@ Wrapper& wrap(DisplayObject& object, Arguments&&... arguments) {
   return wrapper;
 }
 
+/// The scale of a button, which may lie at the back of groups that decorate it.
+Vec2 scaleOf(const DisplayObject& button) {
+  const auto* group = dynamic_cast<const Group*>(&button);
+  const Vec2 inner = group && !group->children().empty() ? scaleOf(*group->children().front()) : Vec2{1, 1};
+  return {button.xScale * inner.x, button.yScale * inner.y};
+}
+
 /// The text is centred on the origin for as long as that leaves the diamond inside `room`, and then moves left.
 void addTextAndDiamond(Group& group, std::string text, double room) {
   auto& label = addText(group, std::move(text), primary(20).fitted(room - kDiamondRoom));
@@ -96,9 +103,11 @@ Group& addTiledBackdrop(Group& parent, const Frame& tile) {
 }
 
 ShinyButton::ShinyButton(engine::Stage& stage, DisplayObject& button, std::string_view maskFile) : Fluent(stage) {
-  // Only the light is masked: the button keeps its own soft edge, and may be larger than the mask.
-  stripe_ = add<Group>().masked(maskFile).add<Image>(gameUiFrame(*this, "loading_highlight")).rotated(70);
-  sweep(0.6 * button.boundsInParent().width());
+  // Only the light is masked, so that the button keeps its own soft edge.
+  const Vec2 scale = scaleOf(button);
+  auto& light = add<Group>().masked(maskFile).scaled(scale.x, scale.y);
+  stripe_ = light.add<Image>(gameUiFrame(*this, "loading_highlight")).rotated(70).withAlpha(0.6);
+  sweep(0.6 * button.boundsInParent().width() / scale.x);
 }
 
 void ShinyButton::sweep(double reach) {
@@ -145,7 +154,7 @@ Group& addTableContainer(Group& parent, std::string_view storeImg, std::string_v
   auto& group = parent.add<Group>();
   group.add<Image>(frameOf(parent, kTableItemSheet, container));
   group.add<Image>(frameOf(parent, kFilletSheet, storeImg))
-      .at(2, 0)
+      .at(2, -3)
       .masked("assets/images/game/mask/mask_container.png");
   return group;
 }

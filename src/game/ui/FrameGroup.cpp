@@ -1,5 +1,7 @@
 #include "game/ui/FrameGroup.h"
 
+#include <algorithm>
+
 #include "game/db/DbManager.h"
 #include "game/db/Queries.h"
 #include "game/rules/Format.h"
@@ -15,9 +17,12 @@ constexpr double kHiddenScale = 2;
 constexpr Millis kSlideTime = 300ms;
 constexpr Millis kFadeOutTime = 400ms;
 
-/// `share` is the plate's place across the content area.
-Text& addBalance(Group& bottom, const ImageSheet& sheet, std::string_view icon, double share) {
-  auto& counter = bottom.add<Group>().at((share - 0.5) * bottom.stage().screen.width, -22);
+/// How far a balance reaches from its plate's centre, and how much of the bottom bar the corner pieces take.
+constexpr double kBalanceLeft = 64, kBalanceRight = 49;
+constexpr double kLevelCorner = 90, kStoreCorner = 68;
+
+Text& addBalance(Group& bottom, const ImageSheet& sheet, std::string_view icon, double x, double scale) {
+  auto& counter = bottom.add<Group>().at(x, -22).scaled(scale);
   counter.add<Image>(sheet["main_amount"]).scaled(0.9);
   counter.add<Image>(sheet[icon]).at(-50, 0);
   return addText(counter, "0", primary(13).fitted(72)).at(2, 0);
@@ -42,9 +47,7 @@ void FrameGroup::build() {
   const Frame tile = sheet["btm_bar"];
   addTileStrip(bottom, tile, 1).at(-screen.width / 2, -tile.size.y / 2);
   buildLevel(bottom, sheet);
-  palPointText = addBalance(bottom, sheet, "palPoint", 0.3);
-  coinCountText = addBalance(bottom, sheet, "coin", 0.55);
-  diamondCountText = addBalance(bottom, sheet, "diamond", 0.8);
+  buildBalances(bottom, sheet);
   buildStore(bottom, sheet);
   buildStamina(root_->add<Group>().at(0, 15 - screen.height / 2), sheet);
 
@@ -64,7 +67,21 @@ void FrameGroup::buildLevel(Group& bottom, const ImageSheet& sheet) {
   corner.add<Image>(sheet["display"]).anchored(anchor::bottomLeft);
   levelCircleText = addText(corner, "", primary(15, kBlack).fitted(22)).at(72, -29);
   corner.add<Image>(sheet["lv"]).at(72, -15);
-  corner.add<Image>(sheet["xp"]).at(100, -6);
+  // Before the bar, where it hides none of a new player's first experience.
+  bottom.add<Image>(sheet["xp"]).anchored(anchor::right).at(xpBar->boundsInParent().left, -5);
+}
+
+/// The plates stand at 30 %, 55 % and 80 % of the width, and close up where that would push them under the corners.
+void FrameGroup::buildBalances(Group& bottom, const ImageSheet& sheet) {
+  const engine::Screen& screen = bottom.stage().screen;
+  const double left = kLevelCorner - screen.visibleWidth() / 2;
+  const double right = screen.visibleWidth() / 2 - kStoreCorner;
+  const double scale = std::min(1.0, (right - left) / (3 * (kBalanceLeft + kBalanceRight)));
+  const double first = std::max(-0.2 * screen.width, left + kBalanceLeft * scale);
+  const double last = std::min(0.3 * screen.width, right - kBalanceRight * scale);
+  palPointText = addBalance(bottom, sheet, "palPoint", first, scale);
+  coinCountText = addBalance(bottom, sheet, "coin", (first + last) / 2, scale);
+  diamondCountText = addBalance(bottom, sheet, "diamond", last, scale);
 }
 
 void FrameGroup::buildStore(Group& bottom, const ImageSheet& sheet) {
@@ -80,8 +97,8 @@ void FrameGroup::buildStamina(Group& top, const ImageSheet& sheet) {
   staminaBarGroup->add<Image>(sheet["stamina_bar"]);
   staminaNumText = addText(*staminaBarGroup, "", primary(18, rgb(140, 20, 20)).fitted(34)).at(-12, 0);
   coolDownClock = addText(*staminaBarGroup, "0:00", fixedWidth(10, kBlack).fitted(36)).anchored(anchor::left).at(10, 0);
-  staminaBarGroup->add<Image>(sheet["energy"]).at(-47, 0);
-  staminaBarGroup->add<Image>(sheet["add_purchase"]).at(-50, 8);
+  staminaBarGroup->add<Image>(sheet["energy"]).at(-47, 1).scaled(0.85);
+  staminaBarGroup->add<Image>(sheet["add_purchase"]).at(-54, 7);
   staminaBarGroup->onTap([this] { staminaBarTapped.emit(); });
 }
 

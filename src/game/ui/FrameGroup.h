@@ -46,6 +46,7 @@ public:
 
 private:
   void buildLevel(Group& bottom, const ImageSheet& sheet);
+  void buildBalances(Group& bottom, const ImageSheet& sheet);
   void buildStore(Group& bottom, const ImageSheet& sheet);
   void buildStamina(Group& top, const ImageSheet& sheet);
 

@@ -10,7 +10,7 @@ void ParticleHelper::renderSmokeParticle(Group& group, Vec2 position, const std:
                  .size = Vec2{64, 64},
                  .lifeTime = 1000ms,
                  .rotationVariation = 360,
-                 .alphaStart = 0,
+                 .alphaStart = 0.4,
                  .fadeInSpeed = 1,
                  .fadeOutSpeed = -1,
                  .scaleStart = 0.1,

@@ -95,9 +95,7 @@ Tutorial::Outcome Tutorial::draw(const TutorialStep& step, TutorialStyle style, 
                                  std::function<void()> onComplete) {
   const TouchRegion& region = regionOf(step.key);
   TutorialView::Speech speech = speechOf(step);
-  if (region.obj1 && style != TutorialStyle::narrator) {
-    speech.entersFromLeft = centerOf(region.obj1).x > region.obj1->stage().screen.center().x;
-  }
+  if (region.obj1 && style != TutorialStyle::narrator) speech.subject = centerOf(region.obj1);
 
   // A step that speaks still does so when its objects are missing.
   switch (style) {

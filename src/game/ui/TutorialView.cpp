@@ -1,5 +1,7 @@
 #include "game/ui/TutorialView.h"
 
+#include <algorithm>
+
 #include "game/ui/Controls.h"
 
 namespace game {
@@ -19,8 +21,8 @@ constexpr double kFoldedScale = 0.1;
 Group& addArrow(Group& parent) {
   auto& arrow = parent.add<Group>().named("tutorialArrow");
   const Frame frame = gameUiFrame(parent, "premium_arrow");
-  arrow.add<Image>(frame).tinted(kBlack).scaled(1.2);
-  arrow.add<Image>(frame).tinted({0, 1, 0});
+  arrow.add<Image>(frame).tinted(rgb(58, 28, 18)).scaled(1.2);
+  arrow.add<Image>(frame).tinted(rgb(140, 240, 60));
   arrow.fadesAsOne = true;
   return arrow;
 }
@@ -39,6 +41,12 @@ void fillBubble(Group& bubble, const TutorialView::Speech& speech) {
   addText(bubble, speech.message, primary(18, kBlack).wrapped(180, 96)).at(0, -10);
   if (speech.prompt.empty()) return;
   setBouncy(addText(bubble, speech.prompt, primary(14, rgb(123, 33, 87)).fitted(150)).at(0, 60));
+}
+
+/// Leaves room for the arrow too, as far as the screen allows.
+void liftAbove(Group& bubble, double subjectY) {
+  const double halfHeight = bubble.height() / 2;
+  bubble.y = std::max(halfHeight + 2, subjectY - 1.5 * kArrowDistance - halfHeight);
 }
 
 /// The bubble swings out from the narrator's side.
@@ -69,6 +77,7 @@ void TutorialView::say(Speech speech) {
   fillBubble(bubble, speech);
   bubble.anchoredOnChildren(standsLeft_ ? anchor::left : anchor::right);
   bubble.at(narratorX() + (standsLeft_ ? 30 : -30), narrator_->y - 30);
+  if (speech.subject && bubble.contentBounds().contains(*speech.subject)) liftAbove(bubble, speech.subject->y);
   bubble.after(wait, [&bubble, rotation = foldedRotation(standsLeft_)] {
     bubble.isVisible = true;
     bubble.tweenFrom({.scale = kFoldedScale, .rotation = rotation, .ease = Ease::outElastic});
@@ -107,9 +116,10 @@ void TutorialView::hideSensei() {
 
 /// Gives the time until the narrator stands.
 Millis TutorialView::bringNarrator(const Speech& speech) {
+  if (narrator_ && speech.subject && narrator_->contentBounds().contains(*speech.subject)) hideSensei();
   if (narrator_) return 0ms;
   const engine::Screen& screen = figures_->stage().screen;
-  standsLeft_ = speech.entersFromLeft;
+  standsLeft_ = speech.subject && speech.subject->x > screen.center().x;
   narrator_ = figures_->add<Narrator>(speech.senseiName);
   narrator_->at(standsLeft_ ? screen.left() - 100 : screen.right() + 100, screen.height - kNarratorRise);
   narrator_->tweenTo({.x = narratorX(), .time = kNarratorSlide, .ease = Ease::outQuad});

@@ -14,8 +14,8 @@ public:
     /// The line that asks for a tap; empty on a bubble that takes none.
     std::string prompt;
 
-    /// The side from which the narrator enters, unless one already stands there.
-    bool entersFromLeft = false;
+    /// The point of the screen that is spoken of, which neither the narrator nor the bubble may hide.
+    std::optional<Vec2> subject;
 
     /// Runs at the first tap on the bubble.
     std::function<void()> onTap;

@@ -79,6 +79,15 @@ TEST_F(Overlays, ClosingReversesOpeningDoorsAndCallsBackAfter800Ms) {
   EXPECT_EQ(doors.at(0)->contentBounds().united(doors.at(1)->contentBounds()).width(), 570);
 }
 
+TEST(Doors, TheJapanEditionsTallerLogoLeavesRoomForTheButton) {
+  UiRig rig({480, 320}, "ja");
+  Doors doors(rig.scene, rig.i18n, Edition::Japan);
+  doors.renderDoorsWithLogo(rig.scene, [] {});
+  rig.wait(1s);
+  rig.shot("doors-japan");
+  EXPECT_LT(rig.object("logo_japan").contentBounds().bottom, rig.object("enter").contentBounds().top);
+}
+
 TEST_F(Overlays, ADimSpinnerBlocksInputUntilItIsStoppedOrItsOwnerGoes) {
   auto& spinner = ui.newLoadingAnimation(scene, true);
   wait(800ms);
@@ -161,6 +170,7 @@ TEST(Hud, LeavesEveryScreenWhollyAndAnswersOnlyWhatItShows) {
     hud.setCoolDownClock(599);
     rig.wait(1100ms);
     rig.shot("hud" + std::to_string(static_cast<int>(screen.gap)));
+    EXPECT_LT(rig.object("main_amount").contentBounds().right, hud.storeBtn->contentBounds().left);
     rig.tap(*hud.storeBtn);
     rig.tapObject("add_purchase");
 

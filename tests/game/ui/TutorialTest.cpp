@@ -111,6 +111,23 @@ TEST_F(Tutoring, ABubbleCallsBackOnceHoweverOftenItIsTapped) {
   }
 }
 
+TEST_F(Tutoring, NeitherNarratorNorBubbleHidesWhatIsPointedAt) {
+  skipTo("checkoutsushiinstore");
+  tutorial.registerTouchRegion("checkoutsushiinstore", rice);
+  for (const Vec2 place : {Vec2{534, 284}, {270, 250}}) {
+    tutorial.hideSensei();
+    tutorial.showTut("checkoutsushiinstore", narrator);
+    wait(800ms);
+    rice.at(place);
+    tutorial.showTut("checkoutsushiinstore", target, {.destroyPrevLayer = true, .showNarrator = true});
+    wait(800ms);
+    EXPECT_FALSE(tutorial.view().narrator()->contentBounds().contains(place));
+    EXPECT_FALSE(tutorial.view().bubble()->contentBounds().contains(place));
+    EXPECT_TRUE(holds(*tutorial.view().bubble()));
+  }
+  shot("tutorial-lifted");
+}
+
 TEST_F(Tutoring, DerozidSpeaksForASenseiWithoutAFigure) {
   db.run("UPDATE senseiTable SET inUse = (itemId = 'sensei_3')");
   skipTo("guidetobechef");

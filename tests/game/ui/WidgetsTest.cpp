@@ -25,7 +25,8 @@ TEST_F(Widgets, BarsReachTheirEndInBothDirections) {
                                                    .goal = 1000,
                                                    .baseImg = gameUi["target_base"],
                                                    .fillImg = gameUi["target_progress"],
-                                                   .frameImg = gameUi["target_window"]});
+                                                   .frameImg = gameUi["target_window"],
+                                                   .textStyle = secondary(10).outlined()});
   auto& countdown = scene.add<ProgressBar>(BarOptions{.width = 290,
                                                       .height = 4,
                                                       .goal = 3000,
