@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The dark brown that the art is outlined in, for text on boards and for outlines.
+inline constexpr Color kInk = Color::hex(0x47231a);
+
 /// A text style that is written as a chain: `primary(15, BROWNCOLOR).wrapped(180, 60)`.
 struct Style : engine::TextStyle {
   /// One line, whose letters shrink rather than grow wider than this.

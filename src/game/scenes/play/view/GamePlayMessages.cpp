@@ -1,0 +1,127 @@
+// The play screen's popups and messages. Each removes itself when it has played.
+
+#include <algorithm>
+
+#include "engine/Stage.h"
+#include "game/i18n/I18n.h"
+#include "game/scenes/play/view/GamePlayView.h"
+#include "game/ui/Controls.h"
+#include "game/ui/Ui.h"
+
+namespace game {
+namespace {
+
+constexpr Color kComboOrange = rgb(255, 150, 30);
+
+std::function<void()> removal(DisplayObject& object) {
+  return [&object] { object.remove(); };
+}
+
+/// Moves a popup sideways by as much as the screen's edge would cut off.
+void keepOnScreen(DisplayObject& popup, double width) {
+  const engine::Screen& screen = popup.stage().screen;
+  popup.x = std::max(screen.left() + width / 2, std::min(popup.x, screen.right() - width / 2));
+}
+
+Style headline(const engine::Screen& screen, double size, Fill fill) {
+  return primary(size, fill).outlined(2, kInk).shadowed().fitted(screen.width - 20);
+}
+
+}  // namespace
+
+void GamePlayView::animateCustomerPayment(int pay, int tip, double x) {
+  std::string text = "+ G$" + std::to_string(pay);
+  if (tip != 0) text += "\n" + i18n_("tips") + " G$" + std::to_string(tip);
+  auto& popup = addText(*this, text, secondary(20, GOLDCOLOR).outlined(1.5, kInk).embossed()).at(x, 160);
+  keepOnScreen(popup, popup.width());
+  popup.tweenTo({.y = popup.y - 100, .time = 1300ms});
+  popup.tweenTo({.alpha = 0, .time = 300ms, .delay = 1800ms, .onComplete = removal(popup)});
+}
+
+void GamePlayView::showComboText(int combo, Vec2 position) {
+  auto& popup = add<Group>().at(position);
+  ui_.particles.renderComboFlare(popup);
+
+  auto& count = addText(popup, std::to_string(combo), primary(25, kComboOrange).outlined(1.5, kInk).embossed());
+  count.tweenFrom({.y = 20, .alpha = 0, .time = 200ms, .delay = 200ms});
+  count.tweenTo({.y = -30, .alpha = 0, .time = 200ms, .delay = 2400ms, .onComplete = removal(popup)});
+
+  auto& badge = popup.add<Image>(tableItem_["combo"]).at(0, 25);
+  keepOnScreen(popup, badge.width());
+  badge.tweenFrom({.scale = 0.1, .delay = 200ms, .ease = Ease::outElastic});
+  badge.tweenTo({.scale = 0.1, .time = 200ms, .delay = 2200ms, .onComplete = removal(badge)});
+}
+
+void GamePlayView::showComboBreakText(Vec2 position) {
+  constexpr double kStampedScale = 0.3;
+  auto& stamp = addText(*this, i18n_("combobreak"), secondary(60, TITLECOLOR).outlined(6, kWhite));
+  keepOnScreen(stamp.at(position).rotated(-10), stamp.width() * kStampedScale);
+  stamp.tweenTo({.scale = kStampedScale, .time = 100ms});
+  stamp.tweenTo({.alpha = 0, .delay = 900ms, .onComplete = removal(stamp)});
+}
+
+void GamePlayView::showBossWarning() {
+  const engine::Screen& screen = stage().screen;
+  const Style style = secondary(30, GOLDCOLOR).outlined(2, kInk).fitted(screen.width - 20);
+  auto& warning = addText(*this, i18n_("incomingboss"), style).at(screen.width / 2, 120);
+  warning.tweenTo({.alpha = 0.5});
+  warning.tweenTo({.alpha = 1, .delay = 500ms});
+  warning.tweenTo({.alpha = 0.5, .delay = 1000ms});
+  warning.tweenTo({.alpha = 1, .delay = 1500ms, .onComplete = removal(warning)});
+}
+
+void GamePlayView::showSlidingText(std::string_view message, Action then) {
+  slide(i18n_.has(message) ? i18n_(message) : std::string(message), {}, std::move(then));
+}
+
+void GamePlayView::slide(std::string text, std::string_view tag, Action then) {
+  const engine::Screen& screen = stage().screen;
+  auto& message = addText(*this, std::move(text), headline(screen, 30, GOLDWHITEGRAD));
+  message.at(screen.left() - message.width() / 2, screen.height / 2 - 40);
+  message.tweenTo({.x = screen.width / 2, .ease = Ease::outExpo, .tag = tag});
+  message.tweenTo({.x = screen.right() + message.width() / 2,
+                   .delay = 1500ms,
+                   .ease = Ease::inExpo,
+                   .tag = tag,
+                   .onComplete = [&message, then = std::move(then)] {
+                     message.remove();
+                     if (then) then();
+                   }});
+}
+
+void GamePlayView::showNormalBossMessage(int orders, Action startOrder) {
+  introduceBoss({i18n_("makencombo", orders)}, std::move(startOrder));
+}
+
+void GamePlayView::showWeeklyBossMessage(int orders, Action startOrder, Action onTimeUp) {
+  introduceBoss({i18n_("servensushiintime", orders)}, startTimedFight(std::move(startOrder), std::move(onTimeUp)));
+}
+
+void GamePlayView::showSpecialBossMessage(int orders, Action startOrder, Action onTimeUp) {
+  introduceBoss({i18n_("servensushiintime", orders), i18n_("makencombo", orders)},
+                startTimedFight(std::move(startOrder), std::move(onTimeUp)));
+}
+
+GamePlayView::Action GamePlayView::startTimedFight(Action startOrder, Action onTimeUp) {
+  return [this, startOrder = std::move(startOrder), onTimeUp = std::move(onTimeUp)] {
+    startSpecialBossTimer(onTimeUp);
+    startOrder();
+  };
+}
+
+void GamePlayView::introduceBoss(std::vector<std::string> messages, Action onGo) {
+  if (messages.empty()) return showGo(std::move(onGo));
+  slide(messages.front(), kBossIntroTag,
+        [this, rest = std::vector(messages.begin() + 1, messages.end()), onGo] { introduceBoss(rest, onGo); });
+}
+
+void GamePlayView::showGo(Action onGrown) {
+  const engine::Screen& screen = stage().screen;
+  auto& go = addText(*this, i18n_("go"), headline(screen, 50, GOLDWHITEGRAD)).at(screen.width / 2, 100);
+  go.tweenFrom({.scale = 0.01, .ease = Ease::outBack, .tag = kBossIntroTag, .onComplete = [&go, onGrown] {
+                  go.tweenTo({.scale = 0.01, .alpha = 0, .ease = Ease::inBack, .onComplete = removal(go)});
+                  onGrown();
+                }});
+}
+
+}  // namespace game
