@@ -54,14 +54,15 @@ TEST_F(Motion, AManagedPauseLosesAndGainsNoTime) {
   manager.every(root, 1000ms, [&] { ++managed; });
   root.every(1000ms, [&] { ++plain; });
   wait(900ms);
-  manager.pauseAllTimers();
+  manager.pauseAll();
+  manager.after(root, 100ms, [&] { ++managed; });
   wait(5s);
-  manager.pauseAllTimers();
-  manager.resumeAllTimers();
+  manager.pauseAll();
+  manager.resumeAll();
   wait(80ms);
   EXPECT_EQ(managed, 0);
   wait(20ms);
-  EXPECT_EQ(managed, 1);
+  EXPECT_EQ(managed, 2);
   EXPECT_EQ(plain, 6);
 }
 

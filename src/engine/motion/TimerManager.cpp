@@ -1,29 +1,23 @@
 #include "engine/motion/TimerManager.h"
 
 namespace engine {
-namespace {
-
-Timer enter(std::vector<Timer>& book, Timer timer) {
-  std::erase_if(book, [](const Timer& entry) { return !entry.active(); });
-  return book.emplace_back(std::move(timer));
-}
-
-}  // namespace
 
 Timer TimerManager::after(const Scope& owner, Millis delay, std::function<void()> callback) {
   return every(owner, delay, std::move(callback), 1);
 }
 
 Timer TimerManager::every(const Scope& owner, Millis interval, std::function<void()> callback, int runs) {
-  return enter(trackedTimers_, timers_.every(owner, interval, std::move(callback), runs));
+  return track(timers_.every(owner, interval, std::move(callback), runs));
 }
 
-Tween TimerManager::track(Tween tween) {
-  return enter(trackedTweens_, std::move(tween));
+Timer TimerManager::track(Timer timer) {
+  std::erase_if(tracked_, [](const Timer& entry) { return !entry.active(); });
+  if (isPaused_) timer.pause();
+  return tracked_.emplace_back(std::move(timer));
 }
 
-void TimerManager::forAll(const std::vector<Timer>& timers, void (Timer::*action)() const) {
-  for (const Timer& timer : timers) (timer.*action)();
+void TimerManager::forAll(void (Timer::*action)() const) const {
+  for (const Timer& timer : tracked_) (timer.*action)();
 }
 
 }  // namespace engine

@@ -11,21 +11,21 @@ public:
 
   Timer after(const Scope& owner, Millis delay, std::function<void()> callback);
   Timer every(const Scope& owner, Millis interval, std::function<void()> callback, int runs = Timers::kEndless);
-  Tween track(Tween tween);
 
-  void pauseAllTimers() const { forAll(trackedTimers_, &Timer::pause); }
-  void resumeAllTimers() const { forAll(trackedTimers_, &Timer::resume); }
-  void cancelAllTimers() const { forAll(trackedTimers_, &Timer::cancel); }
-  void pauseAllTweens() const { forAll(trackedTweens_, &Timer::pause); }
-  void resumeAllTweens() const { forAll(trackedTweens_, &Timer::resume); }
-  void cancelAllTweens() const { forAll(trackedTweens_, &Timer::cancel); }
+  /// Takes in a tween, or a timer that was started elsewhere.
+  Timer track(Timer timer);
+
+  /// What is added during a pause waits for its end too.
+  void pauseAll() { isPaused_ = true, forAll(&Timer::pause); }
+  void resumeAll() { isPaused_ = false, forAll(&Timer::resume); }
+  void cancelAll() const { forAll(&Timer::cancel); }
 
 private:
-  static void forAll(const std::vector<Timer>& timers, void (Timer::*action)() const);
+  void forAll(void (Timer::*action)() const) const;
 
   Timers& timers_;
-  std::vector<Timer> trackedTimers_;
-  std::vector<Tween> trackedTweens_;
+  std::vector<Timer> tracked_;
+  bool isPaused_ = false;
 };
 
 }  // namespace engine
