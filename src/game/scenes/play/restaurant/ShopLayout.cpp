@@ -36,7 +36,7 @@ constexpr Placement kChina[] = {
 
 constexpr Placement kJapan[] = {
     {"noren", right, 0, -145},
-    {"scroll", pair, 135, -88},
+    {"scroll", pair, 122, -78},
     {"lantern", pair, 105, -150},
     {"divider", mirrored, 0, 0, anchor::bottomLeft, sideWall, byWallpaper},
     {"fountain", left, 100, 0, anchor::bottom, center, fountain},
