@@ -55,6 +55,7 @@ Game::Game(engine::Stage& stage, engine::Speaker& speaker, const device::Device&
                 .notifications = notifications_,
                 .adverts = adverts_,
                 .rating = rating_,
+                .purchases = purchases_,
                 .ui = ui_,
                 .scenes = scenes_,
                 .state = state_} {
@@ -95,10 +96,14 @@ void Game::connectServices() {
     ui_.toasts.showToast(text);
     ui_.frameGroup.refreshResources();
   });
-  facebook_.toastChanged.connect(scope_, [this](const std::optional<SocialToast>& toast) {
-    socialToast_.remove();
-    if (toast)
-      socialToast_ = toast->fades ? ui_.toasts.showToast(toast->text) : ui_.toasts.showLastingToast(toast->text);
+  showToastsOf(facebook_.toastChanged);
+  showToastsOf(purchases_.toastChanged);
+}
+
+void Game::showToastsOf(StatusToasts& status) {
+  status.connect(scope_, [this, shown = Ref<Group>()](const std::optional<StatusToast>& toast) mutable {
+    shown.remove();
+    if (toast) shown = toast->fades ? ui_.toasts.showToast(toast->text) : ui_.toasts.showLastingToast(toast->text);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "game/online/GameNetworkHelper.h"
 #include "game/online/NotificationHelper.h"
 #include "game/online/ParseHelper.h"
+#include "game/online/PurchaseHelper.h"
 #include "game/online/RatingHelper.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/ItemTrainer.h"
@@ -49,6 +50,7 @@ private:
   /// The address of the backend in the settings or, without one, of a server that is started here.
   std::string findBackend(std::uint64_t seed);
   void connectServices();
+  void showToastsOf(StatusToasts& status);
 
   engine::Stage& stage_;
   const device::Device device_;
@@ -68,6 +70,7 @@ private:
   NotificationHelper notifications_;
   AdHelper adverts_{device_, db_, config_};
   RatingHelper rating_{device_, db_, config_, i18n_};
+  PurchaseHelper purchases_{device_, db_, config_, i18n_};
   GameNetworkHelper gameNetwork_{device_.system, device_.gameNetwork};
 
   Ui ui_;
@@ -76,7 +79,6 @@ private:
   Services services_;
   GameInitHelper gameInitHelper_{services_, clock_};
 
-  engine::Ref<engine::Group> socialToast_;
   engine::Scope scope_;
 };
 

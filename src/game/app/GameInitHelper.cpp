@@ -10,6 +10,7 @@
 #include "game/online/FacebookHelper.h"
 #include "game/online/NotificationHelper.h"
 #include "game/online/ParseHelper.h"
+#include "game/online/PurchaseHelper.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/ItemTrainer.h"
 #include "game/scenes/SceneNames.h"
@@ -46,6 +47,7 @@ void GameInitHelper::init(const std::string& backendAddress) {
   game_.ui.audio.applySound();
   initAnalytics();
   game_.adverts.init();
+  game_.purchases.initStore();
   game_.notifications.registerPushNotification();
   game_.device.system.events.connect(scope_, [this](SystemEvent event) { onSystemEvent(event); });
 }

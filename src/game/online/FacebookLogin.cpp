@@ -118,7 +118,7 @@ void FacebookLogin::signIn(const FacebookIdentity& identity, const OnResult<User
 }
 
 void FacebookLogin::toast(std::string_view key, bool fades) {
-  toastChanged.emit(SocialToast{i18n_(key), fades});
+  toastChanged.emit(StatusToast{i18n_(key), fades});
 }
 
 void FacebookLogin::showProgress(std::string_view key) {

@@ -9,6 +9,7 @@
 #include "game/online/AccountFiles.h"
 #include "game/online/Parse.h"
 #include "game/online/SocialRecords.h"
+#include "game/online/StatusToast.h"
 
 namespace device {
 class Analytics;
@@ -28,14 +29,6 @@ class ParseHelper;
 
 inline constexpr char kReadPermission[] = "public_profile";
 
-struct SocialToast {
-  std::string text;
-  /// One that does not fade stays until the next one, or until it is removed.
-  bool fades = false;
-
-  bool operator==(const SocialToast&) const = default;
-};
-
 /// Signs the player in to the social network, and with that identity to the backend. The first time, it links the
 /// identity to the account in use.
 class FacebookLogin {
@@ -44,7 +37,7 @@ public:
                 const Config& config, const I18n& i18n);
 
   /// The one toast to show in place of the one before; nothing removes that one.
-  engine::Signal<const std::optional<SocialToast>&> toastChanged;
+  StatusToasts toastChanged;
 
   /// Always calls back later. Only the social network's steps can fail: the backend's are repeated until they succeed.
   /// A call during a login joins that login.

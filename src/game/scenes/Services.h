@@ -21,6 +21,7 @@ class I18n;
 class ItemTrainer;
 class NotificationHelper;
 class ParseHelper;
+class PurchaseHelper;
 class RatingHelper;
 struct SceneState;
 class StaminaHelper;
@@ -44,6 +45,7 @@ struct Services {
   NotificationHelper& notifications;
   AdHelper& adverts;
   RatingHelper& rating;
+  PurchaseHelper& purchases;
 
   Ui& ui;
   engine::SceneManager& scenes;

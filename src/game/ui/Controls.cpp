@@ -42,6 +42,11 @@ void addTextAndDiamond(Group& group, std::string text, double room) {
   group.add<Image>(gameUiFrame(group, "diamond")).at(label.x + label.width() / 2 + kDiamondDistance, 0);
 }
 
+void sway(DisplayObject& object, double centre, double swing) {
+  object.tweenTo(
+      {.x = centre + swing, .ease = Ease::inOutQuad, .onComplete = [=, &object] { sway(object, centre, -swing); }});
+}
+
 }  // namespace
 
 Frame gameUiFrame(const DisplayObject& onStage, std::string_view name) {
@@ -72,6 +77,26 @@ Button& renderBackBtn(Group& parent) {
   engine::Stage& stage = parent.stage();
   auto& button = addButton(parent, stage.assets.sheet(kGameUiSheet), "btn_back", "btn_back_press");
   return button.anchored(anchor::right).at(stage.screen.right() + 8, 30).named("backBtn");
+}
+
+Button& addCloseButton(Group& parent) {
+  return addButton(parent, parent.stage().assets.sheet(kGameUiSheet), "btn_close_on", "btn_close_off")
+      .named("closeBtn");
+}
+
+Button& addCloseButton(Group& parent, const DisplayObject& board) {
+  const Box box = board.boundsInParent();
+  return addCloseButton(parent).at(box.right - 8, box.top + 8);
+}
+
+Text& addBoardTitle(Group& parent, std::string text, double maxWidth, double size) {
+  return addText(parent, std::move(text), primary(size, GOLDWHITEGRAD).outlined(2, kInk).shadowed().fitted(maxWidth));
+}
+
+Image& addPointingArrow(Group& parent, Vec2 position) {
+  auto& arrow = parent.add<Image>(frameOf(parent, kMainMenuUiSheet, "move_arrow")).at(position);
+  sway(arrow, position.x, 3);
+  return arrow;
 }
 
 Rectangle& addDimLayer(Group& parent, double opacity) {

@@ -17,6 +17,9 @@ inline constexpr char kTableItemSheet[] = "table/table_item";
 inline constexpr char kFilletSheet[] = "containerFillets/containerFillet_1";
 inline constexpr char kSenseiUiSheet[] = "sensei/sensei_ui";
 
+/// The red board, 320 by 231, of the dialogs about friends and offers.
+inline constexpr char kFriendsBoard[] = "assets/images/main/ui/friends_board.png";
+
 /// Masks for `addShineToButton`.
 inline constexpr char kFacebookMask[] = "assets/images/main/mask/facebook_mask.png";
 inline constexpr char kLongBtnMask[] = "assets/images/main/mask/longBtn_mask.png";
@@ -38,6 +41,16 @@ Button& addButton(Group& parent, const ImageSheet& sheet, std::string_view frame
 
 /// The back button, in its place at the top right of the screen.
 Button& renderBackBtn(Group& parent);
+
+/// The round cross, named "closeBtn"; given a board of the same parent, on that board's top right corner.
+Button& addCloseButton(Group& parent);
+Button& addCloseButton(Group& parent, const DisplayObject& board);
+
+/// A dialog's title in outlined gold.
+Text& addBoardTitle(Group& parent, std::string text, double maxWidth, double size = 26);
+
+/// A small arrow that sways without end, pointing left at the button beside it.
+Image& addPointingArrow(Group& parent, Vec2 position);
 
 /// A black sheet over the whole screen that swallows input. The parent's origin is the screen's.
 Rectangle& addDimLayer(Group& parent, double opacity);

@@ -92,8 +92,8 @@ TEST_F(FriendsTest, LinkingInMidGameLosesNothingAndRewardsOnce) {
   EXPECT_EQ(ann.file(), "fb" + ann.id());
   EXPECT_EQ(ann.progress(), expected);
   EXPECT_THAT(ann.toasts,
-              ElementsAre(SocialToast{ann.i18n("loggingintofacebook")}, SocialToast{ann.i18n("callingallfriends")},
-                          SocialToast{ann.i18n("sayinghi")}, SocialToast{ann.i18n("successlogin"), true}));
+              ElementsAre(StatusToast{ann.i18n("loggingintofacebook")}, StatusToast{ann.i18n("callingallfriends")},
+                          StatusToast{ann.i18n("sayinghi")}, StatusToast{ann.i18n("successlogin"), true}));
   EXPECT_EQ(ann.lastBody(kLink)["authData"]["facebook"]["expiration_date"], "2014-03-07T09:20:00.000Z");
   EXPECT_THAT(ann.phone.analytics.designEvents, ElementsAre(device::DesignEvent{"loginFacebook", "mainMenu", 1}));
 
@@ -151,7 +151,7 @@ TEST_F(FriendsTest, ASwitchOfFilesThatWasCutShortIsMadeAgainAtTheNextStart) {
     const auto box = player.phone.folders.documents / "nameBox.json";
     std::filesystem::create_directory(box);
     EXPECT_FALSE(player.link().value().succeeded());
-    EXPECT_EQ(player.toasts.back(), (SocialToast{player.i18n("loginfailed"), true}));
+    EXPECT_EQ(player.toasts.back(), (StatusToast{player.i18n("loginfailed"), true}));
     EXPECT_EQ(player.db().getTotalDiamond(), 5);
     EXPECT_FALSE(player.online().parse.isSignedIn());
     std::filesystem::remove(box);
@@ -173,7 +173,7 @@ TEST_F(FriendsTest, ASwitchOfFilesThatWasCutShortIsMadeAgainAtTheNextStart) {
 }
 
 TEST_F(FriendsTest, AFailedStepEndsTheLoginAndLeavesNoProgressToast) {
-  const auto expectFailure = [&](const char* what, std::optional<SocialToast> lastToast = std::nullopt) {
+  const auto expectFailure = [&](const char* what, std::optional<StatusToast> lastToast = std::nullopt) {
     const auto result = ann.link();
     ASSERT_TRUE(result) << what;
     EXPECT_FALSE(result->succeeded()) << what;
@@ -200,7 +200,7 @@ TEST_F(FriendsTest, AFailedStepEndsTheLoginAndLeavesNoProgressToast) {
   }
   ann.phone.http.expect("/social/session", {});
   ann.phone.http.expect("/social/session", Fate::refuse());
-  expectFailure("the second login", SocialToast{ann.i18n("loginfailed"), true});
+  expectFailure("the second login", StatusToast{ann.i18n("loginfailed"), true});
   EXPECT_THAT(ann.phone.http.sent("POST /1/users"), SizeIs(1));
 }
 
@@ -210,7 +210,7 @@ TEST_F(FriendsTest, WithoutAnAccountALinkFailsBeforeAskingAnything) {
   ann.facebook().loginToParse(true, ann.run->scope, [&](const auto& result) { succeeded = result.succeeded(); });
   ann.wait(50ms);
   EXPECT_EQ(succeeded, false);
-  EXPECT_THAT(ann.toasts, ElementsAre(SocialToast{ann.i18n("loginfailed"), true}));
+  EXPECT_THAT(ann.toasts, ElementsAre(StatusToast{ann.i18n("loginfailed"), true}));
   EXPECT_THAT(ann.phone.socialSheets.names.asked, IsEmpty());
 }
 
@@ -315,7 +315,7 @@ TEST_F(FriendsTest, SharesTheInviteCodeAndTellsOfANewRecipe) {
   ann.phone.http.expect("/social/session", Fate::loseRequest());
   share(true);
   EXPECT_THAT(outcomes, ElementsAre(false, true));
-  EXPECT_EQ(ann.toasts.back(), (SocialToast{ann.i18n("uploadfailed"), true}));
+  EXPECT_EQ(ann.toasts.back(), (StatusToast{ann.i18n("uploadfailed"), true}));
 
   ann.facebook().submitLearnedSushi("Egg & Co", "rice_egg");
   ann.phone.settle();

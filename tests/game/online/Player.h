@@ -90,7 +90,7 @@ struct Player {
   device::ScriptedDevice phone;
   device::Device services = phone.services(phone.graph);
   /// The social network's toasts so far; nothing stands for a removal.
-  std::vector<std::optional<SocialToast>> toasts;
+  std::vector<std::optional<StatusToast>> toasts;
   Config config;
   I18n i18n{"assets/content", Edition::World};
   std::optional<Run> run;
