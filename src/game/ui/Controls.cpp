@@ -94,7 +94,7 @@ Text& addBoardTitle(Group& parent, std::string text, double maxWidth, double siz
 }
 
 Image& addPointingArrow(Group& parent, Vec2 position) {
-  auto& arrow = parent.add<Image>(frameOf(parent, kMainMenuUiSheet, "move_arrow")).at(position);
+  auto& arrow = parent.add<Image>(frameOf(parent, kMainMenuUiSheet, "move_arrow")).at(position).scaled(-1, 1);
   sway(arrow, position.x, 3);
   return arrow;
 }
