@@ -46,6 +46,8 @@ void GameRig::launch() {
   const device::Device services = options_.usesScriptedSocial ? phone.services() : phone.services(phone.graph);
   game_ = std::make_unique<Game>(stage(), speaker, services, Config(build, phone.system.info()), options_.seed++);
   game().i18n.onMissingKey = [](std::string_view key) { throw std::runtime_error("No text for " + std::string(key)); };
+  game().ui.tutorial.unknownKey.connect(
+      stage().root(), [](std::string_view key) { throw std::runtime_error("No tutorial step " + std::string(key)); });
   if (!options_.language.empty()) {
     db().setUserLanguage(options_.language);
     game().i18n.applyStoredChoice(options_.language);

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "game/db/Ledger.h"
+#include "game/rules/GameClock.h"
+#include "game/ui/Ui.h"
+#include "support/game/GameRig.h"
+
+namespace game {
+namespace {
+
+using device::Fate;
+
+struct LifeCycle : testing::Test, GameRig {
+  std::size_t logins() const { return phone.http.sent("/1/login").size(); }
+};
+
+TEST_F(LifeCycle, AFirstRunWithoutANetworkSaysSoAndEnds) {
+  phone.http.online = false;
+  launch();
+  wait(1s);
+  EXPECT_EQ(phone.alerts.current().message, text("firsttimerun"));
+  EXPECT_FALSE(phone.system.exitRequested);
+  phone.alerts.answer(0);
+  step();
+  EXPECT_TRUE(phone.system.exitRequested);
+  EXPECT_EQ(scenes().currentName(), "");
+  EXPECT_TRUE(db().dbSettings.isFirstTimeRun);
+}
+
+TEST_F(LifeCycle, ALaterRunReachesTheHubWithoutASyncWhenOfflineOrRefused) {
+  launchToDoors();
+  EXPECT_TRUE(state().loginUser);
+  earn(db(), Currency::Diamond, 7);
+
+  phone.http.online = false;
+  launchToDoors();
+  EXPECT_FALSE(state().loginUser);
+  phone.http.online = true;
+  phone.http.expect("/1/login", Fate::answer(404, R"({"code":101,"error":"invalid login"})"));
+  launchToDoors();
+  EXPECT_FALSE(state().loginUser);
+
+  launchToDoors();
+  EXPECT_TRUE(state().loginUser);
+  EXPECT_EQ(db().getTotalDiamond(), 12);
+}
+
+TEST_F(LifeCycle, OnlyAnAbsenceOfOverTenMinutesClosesTheDoorsAndSyncs) {
+  launchToHub();
+  const auto before = logins();
+  goAway(600s);
+  wait(1s);
+  EXPECT_EQ(logins(), before);
+
+  phone.http.expect("levelData", Fate::delayed(1s));
+  phone.system.advance(1h);
+  goAway(601s);
+  EXPECT_FALSE(game().ui.doors.isOpen());
+  EXPECT_TRUE(waitUntil([&] { return game().ui.doors.isOpen(); }));
+  EXPECT_EQ(logins(), before + 1);
+  EXPECT_NEAR(game().clock.getTime(), phone.system.now(), 2);
+}
+
+TEST_F(LifeCycle, AResumeAsksForAnAdvertUnlessThePlayerIsBuying) {
+  launchToHub();
+  const int before = phone.interstitials.requests;
+  goAway(1s);
+  EXPECT_EQ(phone.interstitials.requests, before + 1);
+  state().overlayName = "iapController";
+  goAway(1s);
+  EXPECT_EQ(phone.interstitials.requests, before + 1);
+}
+
+TEST_F(LifeCycle, AResumeDuringTheFirstSyncMakesNoSecondAccount) {
+  phone.http.expect("POST /1/users", Fate::delayed(1s));
+  launch();
+  wait(200ms);
+  goAway(5s);
+  waitFor(scene::mainMenuController);
+  EXPECT_EQ(phone.http.sent("POST /1/users").size(), 1u);
+}
+
+TEST(BundledServer, KeepsTheAccountOfEveryEditionBetweenRuns) {
+  for (const char* edition : {"world", "japan", "korea", "taiwan", "china"}) {
+    GameRig rig({.edition = edition, .usesBundledServer = true});
+    rig.launchToDoors();
+    const std::string account = rig.state().loginUser.value().objectId;
+    rig.quit();
+    rig.launchToDoors();
+    EXPECT_EQ(rig.state().loginUser.value().objectId, account) << edition;
+  }
+}
+
+}  // namespace
+}  // namespace game
