@@ -42,4 +42,11 @@ std::string formatHours(std::int64_t seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+std::string formatCountdown(std::int64_t seconds) {
+  seconds = std::max<std::int64_t>(seconds, 0);
+  const std::int64_t days = seconds / 86400;
+  const std::string rest = fmt::format("{:02}h {:02}m {:02}s", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+  return days > 0 ? fmt::format("{}d {}", days, rest) : rest;
+}
+
 }  // namespace game

@@ -28,4 +28,7 @@ std::string formatMinutes(std::int64_t seconds);
 /// "01:00:05".
 std::string formatHours(std::int64_t seconds);
 
+/// "01h 00m 05s", and from a day on "1d 01h 00m 05s".
+std::string formatCountdown(std::int64_t seconds);
+
 }  // namespace game

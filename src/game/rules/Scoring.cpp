@@ -18,4 +18,9 @@ int getServingPrice(double price, int level, int maxLevel) {
   return static_cast<int>(std::ceil(price * (1 + (level - 1.0) / std::max(maxLevel, 1) / 2) - kSlack));
 }
 
+double getLevelUpCost(double price, int ranking, int level) {
+  const int levelsSummed = level * (level + 1) / 2;
+  return std::round(price * ranking * 10 * (1 + levelsSummed));
+}
+
 }  // namespace game

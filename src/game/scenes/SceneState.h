@@ -51,6 +51,11 @@ struct SceneState {
   bool successPurchase = false;
   bool successRestore = false;
   bool getDiamond = false;
+  bool upgrade = false;
+  std::optional<DecorationRecord> purchasedItem, purchasedMascot;
+
+  /// The grade that follows `purchasedItem`; absent after the last of its group.
+  std::optional<DecorationRecord> nextUpgradeItem;
 
   // The friends' dialogs.
   std::optional<HelperRecord> selectedHelper;
