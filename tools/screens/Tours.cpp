@@ -11,6 +11,9 @@ constexpr Tour kTours[] = {
     // The hub.
 
     // The kitchen and the shops.
+    {"store", tourStore},
+    {"diamonds", tourDiamonds},
+    {"diamondsJapan", tourDiamonds, "japan"},
 
     // Friends.
 };

@@ -29,6 +29,8 @@ void tourDoors(game::GameRig& rig);
 // The hub.
 
 // The kitchen and the shops.
+void tourStore(game::GameRig& rig);
+void tourDiamonds(game::GameRig& rig);
 
 // Friends.
 

@@ -29,7 +29,7 @@ StoreCard::StoreCard(engine::Stage& stage, const I18n& i18n, const DecorationRec
   addText(*this, this->countryName, primary(10).fitted(kTextWidth).embossed()).at(0, -66);
   face_ = add<Group>();
   refreshCard(item);
-  if (!countryUnlocked) add<Image>(stage.assets.sheet(kMainMenuUiSheet)["locked"]).at(0, kPictureY);
+  if (!countryUnlocked) add<Image>(stage.assets.sheet(kMainMenuUiSheet)["locked"]).scaled(0.75).at(24, kPictureY + 16);
 }
 
 void StoreCard::refreshCard(const DecorationRecord& item) {
