@@ -14,7 +14,7 @@ void GetDiamondController::createScene() {
   boardGroup_ = board;
   const auto& box = board.add<Image>(gameUi["pause_box"]).scaled(1.1);
   board.add<Image>(gameUi["diamond"]).scaled(1.7).at(0, -54);
-  addText(board, i18n("outofdiamond"), primary(15, kInk).wrapped(150, 64)).at(0, 2);
+  addText(board, i18n("outofdiamond"), primary(14, kInk).wrapped(156, 64)).at(0, 2);
   auto& okBtn = addButton(board, gameUi, "btn_square_short_on", "btn_square_short_off", i18n("ok")).at(0, 58);
 
   answerWith(okBtn.named("okBtn"), [this] { leave([this] { scenes.showOverlay(scene::iapController); }); });
