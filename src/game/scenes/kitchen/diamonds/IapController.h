@@ -13,6 +13,9 @@ public:
   using DiamondDialog::DiamondDialog;
 
   void createScene() override;
+
+  /// The back key can leave the shop with its popup up, which has put the HUD away.
+  void exitScene() override { closePopUp(); }
   void onBackKey() override {
     answer([this] { goBack(engine::Effect::crossFade); });
   }

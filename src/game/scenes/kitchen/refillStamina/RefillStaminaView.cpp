@@ -39,7 +39,7 @@ void RefillStaminaView::buildStatus(const I18n& i18n, int rechargeTime) {
   Group& panel = *status_;
   const bool isStaminaFull = rechargeTime <= 0;
   if (isStaminaFull) {
-    addText(panel, i18n("staminafull"), primary(22, kInk).wrapped(kTextWidth, 70).embossed()).at(0, -30);
+    addText(panel, i18n("staminafull"), primary(22, kInk).fitted(kTextWidth + 30).embossed()).at(0, -30);
   } else {
     addBoardTitle(panel, i18n("outofstamina"), kTextWidth).at(0, -78);
     panel.add<Image>(sheet_["power_low"]).at(-62, -22);

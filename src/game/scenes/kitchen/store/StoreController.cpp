@@ -83,8 +83,6 @@ void StoreController::overlayEnded(const std::string& dialog) {
   state.overlayName.clear();
   if (dialog == scene::confirmBuyController) showPurchase();
   if (dialog == scene::levelUpSushiController && take(state.upgrade) && recipeCard_) levelUp(*recipeCard_);
-  // The diamond shop can be left with its popup up, which has put the HUD away.
-  if (dialog == scene::iapController) ui.frameGroup.showFrameGroup(false, false);
 }
 
 void StoreController::onBackKey() {
