@@ -9,6 +9,11 @@ constexpr Tour kTours[] = {
     // The play day.
 
     // The hub.
+    {"dailyReward", tourDailyReward},
+    {"tutorialConfirmation", tourTutorialConfirmation},
+    {"settings", tourSettings},
+    {"announcement", tourAnnouncement},
+    {"sushi", tourSushi},
 
     // The kitchen and the shops.
     {"store", tourStore},

@@ -27,6 +27,11 @@ void tourDoors(game::GameRig& rig);
 // The play day.
 
 // The hub.
+void tourDailyReward(game::GameRig& rig);
+void tourTutorialConfirmation(game::GameRig& rig);
+void tourSettings(game::GameRig& rig);
+void tourAnnouncement(game::GameRig& rig);
+void tourSushi(game::GameRig& rig);
 
 // The kitchen and the shops.
 void tourStore(game::GameRig& rig);

@@ -1,6 +1,11 @@
 #include "game/scenes/hub/HubScenes.h"
 
 #include "game/scenes/GameScene.h"
+#include "game/scenes/hub/announcement/AnnouncementController.h"
+#include "game/scenes/hub/dailyReward/DailyRewardController.h"
+#include "game/scenes/hub/settings/SettingsController.h"
+#include "game/scenes/hub/sushi/SushiController.h"
+#include "game/scenes/hub/tutorialConfirmation/TutorialConfirmationController.h"
 #include "game/ui/Ui.h"
 
 namespace game {
@@ -29,6 +34,11 @@ public:
 
 void defineHubScenes(Services& game) {
   defineScene<BareHub>(game, scene::mainMenuController);
+  defineScene<AnnouncementController>(game, scene::announcementController);
+  defineScene<DailyRewardController>(game, scene::dailyRewardController);
+  defineScene<SettingsController>(game, scene::settingsController);
+  defineScene<SushiController>(game, scene::sushiController);
+  defineScene<TutorialConfirmationController>(game, scene::tutorialConfirmationController);
 }
 
 }  // namespace game

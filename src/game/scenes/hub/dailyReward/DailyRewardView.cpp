@@ -1,0 +1,152 @@
+#include "game/scenes/hub/dailyReward/DailyRewardView.h"
+
+#include <utility>
+
+#include "engine/widgets/ScrollView.h"
+#include "game/i18n/I18n.h"
+#include "game/rules/Format.h"
+#include "game/scenes/hub/dailyReward/DailyRewardModel.h"
+#include "game/ui/Bounce.h"
+#include "game/ui/Controls.h"
+
+namespace game {
+namespace {
+
+constexpr double kSlotDistance = 120;
+constexpr double kStripY = 170;
+constexpr char kFinalDish[] = "rice_aburitoro";
+
+Image& addIcon(Group& parent, const DailyRewardRecord& reward) {
+  if (isFinalSushi(reward)) return addDishPicture(parent, kFinalDish).scaled(0.4);
+  engine::Assets& assets = parent.stage().assets;
+  return parent.add<Image>(isAdvertisement(reward) ? assets.sheet("mainMenu/mainMenu_buttons")[reward.reward + "_on"]
+                                                   : assets.sheet(kMainMenuUiSheet)[reward.reward]);
+}
+
+/// Low enough to stay clear of the stamp.
+void addCaption(Group& slot, std::string text) {
+  addText(slot, std::move(text), secondary(12, kInk).fitted(80)).at(0, 34);
+}
+
+std::string amountOf(const DailyRewardRecord& reward) {
+  return "x " + std::to_string(reward.value);
+}
+
+}  // namespace
+
+DailyRewardView::DailyRewardView(engine::Stage& stage, const I18n& i18n, std::vector<DailyRewardRecord> allRewards,
+                                 int day)
+    : Fluent(stage),
+      i18n_(i18n),
+      screen_(stage.screen),
+      sheet_(stage.assets.sheet("dailyReward/dailyReward_ui")),
+      allRewards_(std::move(allRewards)),
+      day_(day) {
+  addBackdrop();
+  addTitle();
+  addStampStrip();
+  add<Image>(sheet_["arrow"]).at(screen_.left() + 30, onPage(kStripY)).rotated(180);
+  add<Image>(sheet_["arrow"]).at(screen_.right() - 30, onPage(kStripY));
+  closeBtn =
+      addButton(*this, stage.assets.sheet(kGameUiSheet), "btn_square_short_on", "btn_square_short_off", i18n("ok"))
+          .at(screen_.right() + 120, 35)
+          .named("closeBtn");
+  after(1300ms, [this] { showReward(); });
+}
+
+double DailyRewardView::onPage(double y) const {
+  return y * screen_.height / sheet_["bg"].size.y;
+}
+
+void DailyRewardView::addBackdrop() {
+  addTileStrip(*this, sheet_["bg"]).at(0, screen_.center().y).scaled(1, onPage(1));
+  addTileStrip(*this, sheet_["title_bar"]).at(0, sheet_["title_bar"].size.y / 2);
+  addHitArea(screen_.visibleSize(), screen_.center()).swallowInput();
+}
+
+void DailyRewardView::addTitle() {
+  const double middle = screen_.center().x;
+  const auto& title = addText(*this, i18n_("dailyreward"), primary(25).embossed().fitted(230)).at(middle, 30);
+  add<Image>(sheet_["logo"]).at(title.boundsInParent().left - 30, 30);
+  addText(*this, i18n_("collectstamp"), primary(20, kInk).fitted(screen_.width - 40)).at(middle, onPage(85));
+}
+
+void DailyRewardView::addStampStrip() {
+  const int dayCount = static_cast<int>(allRewards_.size());
+  auto& strip = add<engine::ScrollView>(
+      engine::ScrollOptions{.box = screen_.visible(),
+                            .axis = engine::Axis::horizontal,
+                            .scrollLength = screen_.visibleWidth() + kSlotDistance * (dayCount - 1),
+                            .hasMomentum = false});
+  bool isNextNamed = false;
+  for (int day = 1; day <= dayCount; ++day) {
+    const DailyRewardRecord& reward = allRewards_[day - 1];
+    auto& slot = addSlot(strip.content(), reward, reward.reward == "diamond" ? "special" : "normal")
+                     .at(screen_.visibleWidth() / 2 - 10 + kSlotDistance * (day - 1), onPage(kStripY))
+                     .named(reward.rewardId);
+    if (reward.claimed) {
+      addStamp(slot);
+    } else if (day == day_) {
+      stampToday(slot);
+    } else if (!std::exchange(isNextNamed, true)) {
+      addCaption(slot, i18n_("nextstamp"));
+    }
+  }
+  strip.scrollToPosition(-kSlotDistance * (day_ - 1), 0ms);
+}
+
+Group& DailyRewardView::addSlot(Group& parent, const DailyRewardRecord& reward, std::string_view frame) const {
+  auto& slot = parent.add<Group>();
+  slot.add<Image>(sheet_[frame]);
+  addIcon(slot, reward).at(0, -15);
+  return slot;
+}
+
+Image& DailyRewardView::addStamp(Group& slot) const {
+  return slot.add<Image>(sheet_["stamp"]).at(10, 3).scaled(0.85).rotated(15);
+}
+
+void DailyRewardView::stampToday(Group& slot) {
+  addCaption(slot, i18n_("todaystamp"));
+  slot.after(800ms, [this, &slot] {
+    // The stamp comes down from high above, across the neighbouring slots.
+    slot.toFront();
+    addStamp(slot).tweenFrom({.scale = 6, .time = 200ms, .ease = Ease::inQuad});
+  });
+}
+
+void DailyRewardView::showReward() {
+  const DailyRewardRecord& reward = allRewards_[day_ - 1];
+  auto& popup = add<Group>();
+  addDimLayer(popup, 0.39);
+
+  auto& board = popup.add<Group>().at(screen_.center());
+  addSlot(board, reward, "normal").at(0, -70);
+  board.add<Image>(sheet_["final"]);
+  addText(board, i18n_("dayn", day_), primary(15, BROWNCOLOR).fitted(190)).at(0, -12);
+  const std::string line = isFinalSushi(reward) ? i18n_("aburitoro") + " " + amountOf(reward)
+                                                : i18n_("reward" + reward.reward, format_num(reward.value));
+  addText(board, line, primary(20, kInk).fitted(195)).at(0, 13);
+
+  auto& okBtn = addButton(popup, stage().assets.sheet(kGameUiSheet), "btn_on", "btn_off", i18n_("ok"))
+                    .at(screen_.center().x, screen_.height - 80)
+                    .named("okBtn");
+  setJellyBounce(okBtn, 0.03);
+  okBtn.onTap([this, &popup] {
+    popup.remove();
+    if (daysLeft() > 0) showLastReward();
+    closeBtn->tweenTo({.x = screen_.right() - 60, .delay = 1000ms});
+  });
+}
+
+void DailyRewardView::showLastReward() {
+  // It has to fit between the slots and the HUD.
+  auto& teaser = add<Group>().at(screen_.width - 110, screen_.height - 71).scaled(0.82);
+  teaser.add<Image>(sheet_["final"]);
+  addText(teaser, i18n_("ndaymoreaburitoro", daysLeft()), primary(15, kInk).fitted(168)).at(17, -16);
+  addText(teaser, amountOf(allRewards_.back()), secondary(25, TITLECOLOR).fitted(150)).at(17, 11);
+  setBouncy(addDishPicture(teaser, kFinalDish).sized(124, 94).at(-124, 0), 0.05);
+  teaser.tweenFrom({.x = teaser.x + screen_.visibleWidth() + 100, .ease = Ease::outElastic});
+}
+
+}  // namespace game
