@@ -66,9 +66,9 @@ void stopBouncyJump(DisplayObject& object) {
   object.stage().tweens.skip(object, kJumpTag);
 }
 
-engine::Timer startSpinning(DisplayObject& object) {
+engine::Timer startSpinning(DisplayObject& object, double degrees) {
   // By the frame, since whole degrees would come one in this frame and two in the next.
-  return object.everyFrame([&object] { object.rotation += engine::Stage::kFrame / 10ms; });
+  return object.everyFrame([&object, degrees] { object.rotation += degrees * (engine::Stage::kFrame / 10ms); });
 }
 
 }  // namespace game

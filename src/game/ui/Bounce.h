@@ -20,7 +20,7 @@ void stopJellyBounce(DisplayObject& object);
 void setBouncyJump(DisplayObject& object, double height = 10);
 void stopBouncyJump(DisplayObject& object);
 
-/// Turns by one degree every 10 ms.
-engine::Timer startSpinning(DisplayObject& object);
+/// Turns by that many degrees every 10 ms.
+engine::Timer startSpinning(DisplayObject& object, double degrees = 1);
 
 }  // namespace game

@@ -1,0 +1,31 @@
+#include "game/scenes/play/dialogs/ConfirmFightSpecialBossController.h"
+
+#include "engine/Stage.h"
+#include "game/config/Config.h"
+#include "game/db/Ledger.h"
+#include "game/i18n/I18n.h"
+#include "game/scenes/SceneState.h"
+#include "game/scenes/play/dialogs/Board.h"
+#include "game/ui/Bounce.h"
+
+namespace game {
+
+void ConfirmFightSpecialBossController::createScene() {
+  announce();
+  const int price = game.config.levelDesign.beatSpecialBossPrice;
+  const int prize = game.config.levelDesign.beatSpecialBossDiamond;
+  addDimLayer(*this, 0.39);
+  auto& board = addBoard(*this, "big_box");
+  addText(board, i18n("fightspecialbosstext", price, prize), primary(15, kInk).wrapped(240, 110)).at(0, -20);
+  answerWith(addCloseBtn(board), [this] { hide(); });
+
+  auto& fightBossBtn = addButton(board, stage().assets.sheet(kGameUiSheet), "btn_on", "btn_off", i18n("challenge"));
+  setJellyBounce(fightBossBtn.at(0, 60).named("fightBossBtn"));
+  answerWith(fightBossBtn, [this, price] {
+    state.challenge = tryPay(db, Currency::Diamond, price);
+    state.notEnoughDiamond = !state.challenge;
+    state.challenge ? hide() : offerDiamonds();
+  });
+}
+
+}  // namespace game

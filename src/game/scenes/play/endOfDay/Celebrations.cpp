@@ -1,0 +1,63 @@
+#include "game/scenes/play/endOfDay/Celebrations.h"
+
+#include <algorithm>
+
+#include "engine/Stage.h"
+#include "game/ui/Bounce.h"
+#include "game/ui/Controls.h"
+
+namespace game {
+namespace {
+
+constexpr Millis kVeilFade = 300ms;
+constexpr Millis kRise = 500ms;
+constexpr Millis kLeave = 1500ms;
+
+/// Gives the group that rises behind a veil, stays for a while and leaves upwards, with a shine turning in it.
+Group& flyThrough(Group& parent, const Frame& shine, double shineScale, Millis stay, std::function<void()> onDone) {
+  const engine::Screen& screen = parent.stage().screen;
+  auto& layer = parent.add<Group>();
+  auto& veil = addDimLayer(layer, 0.2);
+  veil.tweenFrom({.alpha = 0, .time = kVeilFade});
+
+  // It starts and ends a little way off the screen, which is not far enough to hide the shine.
+  auto& flyer = layer.add<Group>().at(screen.width / 2, screen.height + 100).hidden();
+  startSpinning(flyer.add<Image>(shine).scaled(shineScale).blended(engine::Blend::screen));
+  flyer.after(kVeilFade, [&flyer] { flyer.isVisible = true; });
+  flyer.tweenTo({.y = screen.height / 2, .time = kRise, .delay = kVeilFade, .ease = Ease::outExpo});
+  flyer.tweenTo({.y = -100, .time = kLeave, .delay = kVeilFade + kRise + stay, .ease = Ease::inExpo});
+
+  layer.tweenTo({.alpha = 0,
+                 .time = kVeilFade,
+                 .delay = kVeilFade + kRise + stay + kLeave,
+                 .onComplete = [&layer, onDone = std::move(onDone)] {
+                   layer.remove();
+                   onDone();
+                 }});
+  return flyer;
+}
+
+}  // namespace
+
+void animateMedal(Group& parent, int grade, std::function<void()> onDone) {
+  constexpr std::string_view kMedals[] = {"bronze_medal", "silver_medal", "gold_medal"};
+  const ImageSheet sheet = parent.stage().assets.sheet(kSenseiUiSheet);
+  flyThrough(parent, sheet["shine_white"], 3, 0ms, std::move(onDone))
+      .add<Image>(sheet[kMedals[std::clamp(grade, 1, 3) - 1]]);
+}
+
+void animateLevelUp(Group& parent, Edition edition, std::function<void()> onDone) {
+  const ImageSheet sheet = parent.stage().assets.sheet("dayEnd/dayEnd_levelUp");
+  auto& banner = flyThrough(parent, sheet["shine"], 1.4, 1000ms, std::move(onDone));
+  banner.add<Image>(sheet["scroll"]);
+  const auto popUp = [&](std::string_view frame, double y, Millis delay) {
+    banner.add<Image>(sheet[frame])
+        .at(0, y)
+        .tweenFrom({.scale = 0.01, .time = 800ms, .delay = kVeilFade + delay, .ease = Ease::outExtremeElastic});
+  };
+  popUp("level", -42, 400ms);
+  popUp("up", 10, 600ms);
+  popUp(edition == Edition::Japan ? "congratulation_japan" : "congratulation", 62, 800ms);
+}
+
+}  // namespace game
