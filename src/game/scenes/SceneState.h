@@ -63,6 +63,9 @@ struct SceneState {
   bool loginToFacebook = false;
   bool inviteFriends = false;
 
+  /// The helpers who have been borrowed in this run, and are offered no more in it.
+  std::vector<std::string> droppedHelpers;
+
   /// The `refName` of the country whose ticket was bought.
   std::optional<std::string> unlockCountry;
 };

@@ -1,0 +1,50 @@
+#include "game/scenes/social/likeFollow/LikeFollowController.h"
+
+#include "device/Device.h"
+#include "game/config/Config.h"
+#include "game/db/DbManager.h"
+#include "game/scenes/SceneParams.h"
+#include "game/ui/Controls.h"
+
+namespace game {
+namespace {
+
+std::string picture(std::string_view name) {
+  return "assets/images/social/" + std::string(name) + ".png";
+}
+
+}  // namespace
+
+void LikeFollowController::createScene() {
+  const auto* given = params<LikeFollowParams>();
+  const bool isFacebook = !given || given->platform == SocialPlatform::Facebook;
+
+  addDimLayer(*this, 150 / 255.0);
+  auto& banner = add<Group>().at(screen.center());
+  for (const double y : {-120, 120}) banner.add<Image>(picture("line")).sized(500, 2).at(0, y);
+  auto& activeBtn = banner.add<Image>(picture(isFacebook ? "large_fb_like" : "large_tw_follow")).named("activeBtn");
+  activeBtn.sized(325, 182.5).scaled(screen.visibleWidth() / 480);
+  engine::Assets& assets = stage().assets;
+  auto& closeBtn = banner.add<Button>(assets.image(picture("btn_close_on")), assets.image(picture("btn_close_off")));
+  closeBtn.sized(32, 32).at(210, -120).named("closeBtn");
+
+  answerWith(closeBtn, [this] { hide(); });
+  answerWith(activeBtn, [this, isFacebook] {
+    isFacebook ? like() : follow();
+    hide();
+  });
+}
+
+void LikeFollowController::like() {
+  game.device.sharing.openUrl(game.config.keys.FACEBOOK.PAGE);
+  db.setFacebookLiked();
+  track("marketing:facebook");
+}
+
+void LikeFollowController::follow() {
+  game.device.sharing.openUrl(game.config.keys.TWITTER.FOLLOW);
+  db.setTwitterFollowed();
+  track("marketing:twitter");
+}
+
+}  // namespace game
