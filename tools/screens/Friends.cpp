@@ -1,10 +1,11 @@
-#include "Tours.h"
+#include "support/game/Friends.h"
+
 #include "game/db/DbManager.h"
 #include "game/db/Queries.h"
 #include "game/online/ParseHelper.h"
 #include "game/scenes/SceneParams.h"
 #include "game/scenes/SceneState.h"
-#include "support/game/Friends.h"
+#include "screens/Tours.h"
 
 namespace screens {
 namespace {
@@ -44,7 +45,9 @@ void tourInvitations(GameRig& rig) {
 void tourSelectHelper(GameRig& rig) {
   rig.launchToHub();
   show(rig, scene::selectHelperController, "selectHelper_login", SelectHelperParams{});
-  show(rig, scene::selectHelperController, "selectHelper_builtIn", offerOf(rig));
+  SelectHelperParams builtIn{.selectedHelpers = offerOf(rig).selectedHelpers};
+  std::erase_if(builtIn.selectedHelpers, [](const HelperRecord& helper) { return !helper.fakeHelper; });
+  show(rig, scene::selectHelperController, "selectHelper_builtIn", builtIn);
   linkAs(rig, "Hana Mori");
   show(rig, scene::selectHelperController, "selectHelper_invite", SelectHelperParams{});
   rig.open(scene::selectHelperController, offerOf(rig));

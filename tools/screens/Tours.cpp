@@ -21,6 +21,9 @@ constexpr Tour kTours[] = {
     {"diamondsJapan", tourDiamonds, "japan"},
 
     // Friends.
+    {"invitations", tourInvitations},
+    {"selectHelper", tourSelectHelper},
+    {"requestTicket", tourRequestTicket},
 };
 
 }  // namespace

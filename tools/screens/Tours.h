@@ -38,5 +38,8 @@ void tourStore(game::GameRig& rig);
 void tourDiamonds(game::GameRig& rig);
 
 // Friends.
+void tourInvitations(game::GameRig& rig);
+void tourSelectHelper(game::GameRig& rig);
+void tourRequestTicket(game::GameRig& rig);
 
 }  // namespace screens

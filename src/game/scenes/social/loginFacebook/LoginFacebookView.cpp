@@ -10,7 +10,7 @@ LoginFacebookView::LoginFacebookView(engine::Stage& stage, const I18n& i18n, int
   loginGroup = add<Group>().at(0, -stage.screen.height);
   auto& board = loginGroup->add<Group>().at(stage.screen.center());
   auto& box = board.add<Image>(stage.assets.sheet("game/game_ui_2")["fbnotification_box"]);
-  const Style title = secondary(25).outlined(1.5, Color::hex(0x22345e)).fitted(240);
+  const Style title = secondary(25).outlined(1.5, Color::hex(0x22345e)).fitted(226);
   addText(board, i18n("welcomefacebooklogin"), title).at(0, -93);
 
   double y = -50;

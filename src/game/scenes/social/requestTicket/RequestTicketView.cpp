@@ -68,7 +68,8 @@ RequestTicketView::RequestTicketView(engine::Stage& stage, const I18n& i18n, con
   addBoardTitle(board, i18n("unlocknewcountry", i18n(offer.countryName)), 300, 30).at(0, -95);
   addTicketSlots(board, offer.tickets, showPhoto);
   addContents(board, i18n, offer);
-  requestTicketBtn = addChoice(board, i18n("requestticket"), 18, offer.isPrevCountryCompleted).named("requestTicketBtn");
+  requestTicketBtn =
+      addChoice(board, i18n("requestticket"), 18, offer.isPrevCountryCompleted).named("requestTicketBtn");
   unlockTicketBtn = addChoice(board, i18n("unlockticket"), 72, true).named("unlockTicketBtn");
 }
 

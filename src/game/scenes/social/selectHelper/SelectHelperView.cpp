@@ -8,7 +8,9 @@ namespace game {
 namespace {
 
 constexpr double kOffScreenX = -400;
-constexpr double kCardSpacing = 70;
+
+/// The current card covers only the rims of its neighbours, and none of their prices.
+constexpr double kCardSpacing = 80;
 constexpr double kAsideScale = 0.8;
 constexpr Millis kFocusTime = 100ms;
 
@@ -59,8 +61,8 @@ void SelectHelperView::renderCards(const std::vector<HelperRecord>& helpers, con
     card.at(scrollView->centerOf(index), kStripSize.y / 2).scaled(kAsideScale).named("helperCard").toBack();
     cards.emplace_back(card);
   }
-  scrollView->unfocused.connect(*this,
-                                [this](int index) { cards[index]->tweenTo({.scale = kAsideScale, .time = kFocusTime}); });
+  scrollView->unfocused.connect(
+      *this, [this](int index) { cards[index]->tweenTo({.scale = kAsideScale, .time = kFocusTime}); });
   scrollView->focused.connect(*this, [this](int index) { focusCard(index); });
   scrollView->slideTo(0, 0ms);
 }
