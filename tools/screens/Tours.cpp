@@ -7,6 +7,8 @@ constexpr Tour kTours[] = {
     {"doors", tourDoors},
 
     // The play day.
+    {"tutorialDay", tourTutorialDay},
+    {"cooking", tourCooking},
 
     // The hub.
     {"dailyReward", tourDailyReward},

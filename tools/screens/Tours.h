@@ -25,6 +25,8 @@ std::vector<game::RigOptions> viewsOf(const Tour& tour);
 void tourDoors(game::GameRig& rig);
 
 // The play day.
+void tourTutorialDay(game::GameRig& rig);
+void tourCooking(game::GameRig& rig);
 
 // The hub.
 void tourDailyReward(game::GameRig& rig);

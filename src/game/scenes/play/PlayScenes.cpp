@@ -8,10 +8,12 @@
 #include "game/scenes/play/dialogs/RefillIngredientsController.h"
 #include "game/scenes/play/dialogs/WarningController.h"
 #include "game/scenes/play/endOfDay/EndOfDayController.h"
+#include "game/scenes/play/gamePlay/GamePlayController.h"
 
 namespace game {
 
 void definePlayScenes(Services& game) {
+  defineScene<GamePlayController>(game, scene::gamePlayController);
   defineScene<EndOfDayController>(game, scene::endOfDayController);
   defineScene<GamePauseController>(game, scene::gamePauseController);
   defineScene<ContinueController>(game, scene::continueController);

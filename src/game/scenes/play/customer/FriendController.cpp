@@ -60,7 +60,6 @@ void FriendController::startOrder() {
   // A boss can be served a lucky guess before being asked to order.
   if (isConsuming_ || orders_.empty()) return;
   view_.showOrderBalloon(orders_.front().imgName);
-  afterShowOrderBalloonCallback();
   startPatientTimer();
 }
 

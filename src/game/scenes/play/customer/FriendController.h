@@ -54,7 +54,6 @@ public:
   std::function<void(FriendController&)> afterLeaveCallback;
   /// Given the serving price, while the dish is still the first of the orders.
   std::function<void(FriendController&, int)> beforeEatCallback;
-  std::function<void()> afterShowOrderBalloonCallback;
 
   bool isSummoned() const { return phase_ != Phase::pooled; }
   bool sitDown() const { return phase_ == Phase::seated; }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/db/BackendRecords.h"
+#include "game/rules/TreasureHelper.h"
+#include "game/scenes/play/customer/FriendController.h"
+#include "game/scenes/play/table/IngredientContainer.h"
+
+namespace game {
+
+struct Seat {
+  double x = 0;
+  Ref<FriendController> occupied;
+};
+
+/// Everything that a play day knows about itself.
+struct DayState {
+  // What the day was set up with.
+  RegionRecord subRegion;
+  StageNumber stageNumber;
+  bool isTutMode = false;
+  std::optional<HelperRecord> helper;
+  std::vector<ItemRecord> orderSelection;
+  PriceFactors prices;
+  /// The factor on every guest's walking and eating times.
+  double speedReduce = 1;
+  /// Seconds added to every step of patience.
+  int extraPatient = 0;
+
+  // The shop.
+  FriendsHolder friendsHolder;
+  std::vector<Seat> customerSeats;
+  /// How many guests have been made.
+  int tutFriendCount = 0;
+  bool isGameStarted = false;
+  double dailyEarning = 0;
+  engine::Timer walkInTimer, tickClockTimer, closeShopTimer, staminaTrialTimer;
+
+  // Serving.
+  /// Dishes served in a row.
+  int combo = 0;
+  /// The ingredient used last was not the helper's.
+  bool isUserSushi = false;
+  bool missionComplete = false;
+  TreasureParams treasureParams;
+
+  // The boss.
+  /// The boss phase has begun: no customer walks in and no clock runs.
+  bool normalGameEnd = false;
+  BossType bossType = BossType::Normal;
+  /// From being sent in until having walked out.
+  Ref<FriendController> boss;
+  bool isBossSuccess = false;
+  bool isSpecialBossSuccess = false;
+  /// The booster that brings the special boss without a question.
+  bool confirmFightSpecialBoss = false;
+
+  // Interruptions.
+  bool isPaused = false;
+  /// An offer to continue has run out.
+  bool giveUp = false;
+  /// The container that the refill dialog is about.
+  Ref<IngredientContainer> selectedIngredientContainer;
+
+  /// From reaching the target until the boss walks in, the player has nothing to do.
+  bool isBonusTime = false;
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/scenes/play/gamePlay/Serving.h"
+
+#include "game/scenes/play/gamePlay/Bosses.h"
+#include "game/scenes/play/gamePlay/Interruptions.h"
+#include "game/scenes/play/gamePlay/Shop.h"
+#include "game/ui/Ui.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstComboShown = 3;
+
+/// From where a combo broke to where that is stamped.
+constexpr Vec2 kAboveCustomer{0, -60};
+constexpr Vec2 kBesideDustbin{-15, -15};
+
+void breakCombo(PlayDay& day, Vec2 stampPosition) {
+  if (day.state.combo == 0) return;
+  resetCombo(day);
+  day.state.treasureParams.hasComboBreak = true;
+  day.view.showComboBreakText(stampPosition);
+  if (day.state.boss) onBossComboBreak(day);
+}
+
+void onMissionComplete(PlayDay& day) {
+  if (std::exchange(day.state.missionComplete, true) || day.state.isTutMode || day.state.normalGameEnd) return;
+  day.view.showSlidingText("targetcompletebonustime");
+  startBonusTime(day);
+  resetCombo(day);
+}
+
+}  // namespace
+
+void onSushiServed(PlayDay& day, FriendController& customer, int price) {
+  DayState& state = day.state;
+  if (state.isTutMode) {
+    day.game.ui.tutorial.hideSensei();
+    resumeDay(day);
+  }
+  const int xp = xpFor(price, ++state.combo, day.table.getTotalIngredients(), state.prices);
+  if (state.isUserSushi) state.treasureParams.ownSushiXp += xp;
+
+  const Vec2 board = day.table.view.board->localToContent();
+  day.view.showCoolDownBar(coolDownFor(state.combo), board + Vec2{0, 43}, [&day, board] { breakCombo(day, board); });
+  if (state.combo >= kFirstComboShown) day.view.showComboText(state.combo, customer.position());
+  day.view.dailyTargetBar->addBarValue(xp, [&day] { onMissionComplete(day); });
+  day.view.refreshTargetText();
+
+  // With the boss's last dish the fight is won, and neither bar may run out on it.
+  if (customer.boss && customer.orders().size() == 1) {
+    day.view.removeSpecialBossTimerBar();
+    resetCombo(day);
+  }
+}
+
+void onCustomerEmotion(PlayDay& day, FriendController& customer, Emotion emotion) {
+  if (emotion == Emotion::angry) breakCombo(day, customer.localToContent() + kAboveCustomer);
+}
+
+void onServeMistake(PlayDay& day, const DisplayObject& target) {
+  const bool isDustbin = &target == day.table.view.dustbin.get();
+  breakCombo(day, target.localToContent() + (isDustbin ? kBesideDustbin : kAboveCustomer));
+  day.refreshBank();
+}
+
+void onIngredientTouched(PlayDay& day, IngredientContainer& container) {
+  day.state.isUserSushi = container.ingredientData()->supply != Supply::helper;
+  if (container.isEmpty()) offerRefill(day, container);
+}
+
+void resetCombo(PlayDay& day) {
+  day.view.removeComboBar();
+  day.state.combo = 0;
+}
+
+}  // namespace game
