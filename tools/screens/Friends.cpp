@@ -35,7 +35,7 @@ SelectHelperParams offerOf(GameRig& rig) {
 
 }  // namespace
 
-void tourInvitations(GameRig& rig) {
+void tourSocialPrompts(GameRig& rig) {
   rig.launchToHub();
   show(rig, scene::loginFacebookController, "loginFacebook");
   show(rig, scene::likeFollowController, "likeFollow_facebook", LikeFollowParams{SocialPlatform::Facebook});

@@ -23,7 +23,7 @@ constexpr Tour kTours[] = {
     {"diamondsJapan", tourDiamonds, "japan"},
 
     // Friends.
-    {"invitations", tourInvitations},
+    {"socialPrompts", tourSocialPrompts},
     {"selectHelper", tourSelectHelper},
     {"requestTicket", tourRequestTicket},
 };

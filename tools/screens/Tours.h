@@ -40,7 +40,7 @@ void tourStore(game::GameRig& rig);
 void tourDiamonds(game::GameRig& rig);
 
 // Friends.
-void tourInvitations(game::GameRig& rig);
+void tourSocialPrompts(game::GameRig& rig);
 void tourSelectHelper(game::GameRig& rig);
 void tourRequestTicket(game::GameRig& rig);
 

@@ -7,9 +7,9 @@
 #include "game/config/Config.h"
 #include "game/datatables/DataTables.h"
 #include "game/db/DbManager.h"
-#include "game/db/Mappings.h"
 #include "game/db/Queries.h"
 #include "game/rules/Format.h"
+#include "game/rules/LentDishes.h"
 #include "game/scenes/SceneState.h"
 #include "game/scenes/play/gamePlay/GamePlayModel.h"
 #include "game/scenes/play/gamePlay/Interruptions.h"
@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr int kTutorialSeconds = 30;
-constexpr std::size_t kHelperDishes = 3;
 
 std::vector<Seat> buildSeats(int totalSeats, double width) {
   std::vector<Seat> seats;
@@ -69,18 +68,6 @@ DayScenery sceneryOf(Services& game, const DayState& state) {
           .seed = game.random.next()};
 }
 
-/// The dishes that a helper lends, at the helper's own levels.
-std::vector<ItemRecord> dishesOf(const HelperRecord& helper, const LevelDesign& levelDesign) {
-  std::vector<ItemRecord> dishes;
-  for (const SushiObject& sushi : helper.learnedSushi) {
-    if (dishes.size() == kHelperDishes) break;
-    ItemRecord& dish = dishes.emplace_back(toItemRecord(sushi, levelDesign));
-    const auto known = std::ranges::find(helper.sushiLevel, sushi.objectId, &SushiLevel::objectId);
-    if (known != helper.sushiLevel.end()) dish.curLevel = known->level;
-  }
-  return dishes;
-}
-
 SushiTableView::Ingredients supplied(const std::vector<ItemRecord>& items, Supply supply) {
   SushiTableView::Ingredients ingredients;
   for (const ItemRecord& item : items) ingredients.push_back({item, supply});
@@ -102,7 +89,7 @@ SushiTableView::Ingredients stockOwnDishes(Services& game, DayState& state) {
 /// Adds the helper's dishes to the menu, and gives their ingredients.
 SushiTableView::Ingredients stockHelperDishes(Services& game, DayState& state) {
   if (state.isTutMode || !state.helper) return {};
-  const auto dishes = dishesOf(*state.helper, game.config.levelDesign);
+  const auto dishes = lentDishes(*state.helper, game.config.levelDesign);
   const auto ingredients = getLentIngredients(game.db, dishes);
   std::ranges::copy_if(dishes, std::back_inserter(state.orderSelection), [&](const ItemRecord& dish) {
     return std::ranges::count(ingredients, dish.ingredient, &ItemRecord::itemId) > 0;
