@@ -16,11 +16,12 @@ void ConfirmFightSpecialBossController::createScene() {
   const int prize = game.config.levelDesign.beatSpecialBossDiamond;
   addDimLayer(*this, 0.39);
   auto& board = addBoard(*this, "big_box");
-  addText(board, i18n("fightspecialbosstext", price, prize), primary(15, kInk).wrapped(240, 110)).at(0, -20);
+  board.add<Image>(stage().assets.sheet("booster/booster_ui")["icon_specialboss"]).at(0, -62).scaled(0.9);
+  addText(board, i18n("fightspecialbosstext", price, prize), primary(15, kInk).wrapped(250, 72)).at(0, 8);
   answerWith(addCloseBtn(board), [this] { hide(); });
 
   auto& fightBossBtn = addButton(board, stage().assets.sheet(kGameUiSheet), "btn_on", "btn_off", i18n("challenge"));
-  setJellyBounce(fightBossBtn.at(0, 60).named("fightBossBtn"));
+  setJellyBounce(fightBossBtn.at(0, 72).named("fightBossBtn"));
   answerWith(fightBossBtn, [this, price] {
     state.challenge = tryPay(db, Currency::Diamond, price);
     state.notEnoughDiamond = !state.challenge;

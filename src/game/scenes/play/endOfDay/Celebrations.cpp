@@ -43,7 +43,8 @@ void animateMedal(Group& parent, int grade, std::function<void()> onDone) {
   constexpr std::string_view kMedals[] = {"bronze_medal", "silver_medal", "gold_medal"};
   const ImageSheet sheet = parent.stage().assets.sheet(kSenseiUiSheet);
   flyThrough(parent, sheet["shine_white"], 3, 0ms, std::move(onDone))
-      .add<Image>(sheet[kMedals[std::clamp(grade, 1, 3) - 1]]);
+      .add<Image>(sheet[kMedals[std::clamp(grade, 1, 3) - 1]])
+      .scaled(1.8);
 }
 
 void animateLevelUp(Group& parent, Edition edition, std::function<void()> onDone) {

@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 kWallSize{681, 192};
 /// The wall stands a little behind the counter's edge, and would otherwise stop that short of the screen's top.
 constexpr double kWallBleed = 3;
+/// On the tablet the side walls stand partly off the screen, or they would hide the pillars.
+constexpr double kLeastHalfRoom = 276;
 
 std::string frameName(const Placement& placement, const DecorationRecord& decoration, int wallpaperGrade) {
   const std::string& image = decoration.storeImg;
@@ -25,6 +27,21 @@ std::string frameName(const Placement& placement, const DecorationRecord& decora
     case Placement::Picture::storeImg: break;
   }
   return image;
+}
+
+/// Distances from the centre: to the side walls' two sides, and to the screen's edge.
+struct RoomEdges {
+  double inner, screen, outer;
+};
+
+double distanceOf(const Placement& placement, const Frame& frame, const RoomEdges& edges) {
+  switch (placement.from) {
+    case Placement::From::innerEdge: return std::min(edges.inner + placement.outward, edges.screen - frame.size.x / 2);
+    case Placement::From::screenEdge: return edges.screen + placement.outward;
+    case Placement::From::sideWall: return edges.outer + placement.outward;
+    case Placement::From::center: break;
+  }
+  return placement.outward;
 }
 
 /// Puts up the copies of a placement at a distance from the centre, and gives the last.
@@ -77,15 +94,14 @@ Group& renderShop(Group& parent, const DecoMapper& mapper, const std::vector<Dec
   }
 
   const ShopLayout layout = layoutOf(mapper.theme);
-  double innerEdge = screenEdge - layout.sideWallWidth;
+  const double outerEdge = std::max(screenEdge, kLeastHalfRoom);
+  RoomEdges edges{outerEdge - layout.sideWallWidth, screenEdge, outerEdge};
   for (const Placement& placement : layout.placements) {
-    using From = Placement::From;
     const DecorationRecord* decoration = inSlot(placement.slot);
     if (!decoration || decoration->grade < placement.firstGrade || decoration->grade > placement.lastGrade) continue;
     const Frame frame = mapper[frameName(placement, *decoration, wallpaper ? wallpaper->grade : 1)];
-    const double base = placement.from == From::center ? 0 : placement.from == From::innerEdge ? innerEdge : screenEdge;
-    const Image& image = addCopies(shop, placement, frame, base + placement.outward);
-    if (placement.from == From::sideWall) innerEdge = screenEdge - frame.size.x;
+    const Image& image = addCopies(shop, placement, frame, distanceOf(placement, frame, edges));
+    if (placement.from == Placement::From::sideWall) edges.inner = outerEdge - frame.size.x;
     if (placement.picture == Placement::Picture::fountain) sprayWater(image, decoration->grade, mapper, particles);
   }
   return shop;

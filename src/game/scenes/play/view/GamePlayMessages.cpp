@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr Color kComboOrange = rgb(255, 150, 30);
+constexpr engine::Gradient kComboOrange{rgb(255, 230, 120), rgb(255, 140, 20)};
 
 std::function<void()> removal(DisplayObject& object) {
   return [&object] { object.remove(); };
@@ -24,7 +24,15 @@ void keepOnScreen(DisplayObject& popup, double width) {
 }
 
 Style headline(const engine::Screen& screen, double size, Fill fill) {
-  return primary(size, fill).outlined(2, kInk).shadowed().fitted(screen.width - 20);
+  return primary(size, fill).outlined(2, kInk).shadowed().fitted(screen.width - 50);
+}
+
+/// A message on a dark plate, which keeps it legible over a richly decorated wall.
+Group& addBanner(Group& parent, std::string text, const Style& style) {
+  auto& banner = parent.add<Group>();
+  const Vec2 size{addText(banner, std::move(text), style).width() + 36, 46};
+  banner.add<Rectangle>(size, kInk.withAlpha(0.7f)).rounded(size.y / 2).toBack();
+  return banner;
 }
 
 }  // namespace
@@ -32,17 +40,18 @@ Style headline(const engine::Screen& screen, double size, Fill fill) {
 void GamePlayView::animateCustomerPayment(int pay, int tip, double x) {
   std::string text = "+ G$" + std::to_string(pay);
   if (tip != 0) text += "\n" + i18n_("tips") + " G$" + std::to_string(tip);
-  auto& popup = addText(*this, text, secondary(20, GOLDCOLOR).outlined(1.5, kInk).embossed()).at(x, 160);
+  auto& popup = addText(*this, text, secondary(20, GOLDCOLOR).outlined(1.5, kInk).embossed());
+  popup.at(x, 160).named("payment");
   keepOnScreen(popup, popup.width());
   popup.tweenTo({.y = popup.y - 100, .time = 1300ms});
   popup.tweenTo({.alpha = 0, .time = 300ms, .delay = 1800ms, .onComplete = removal(popup)});
 }
 
 void GamePlayView::showComboText(int combo, Vec2 position) {
-  auto& popup = add<Group>().at(position);
+  auto& popup = add<Group>().at(position).movedBy(0, -14);
   ui_.particles.renderComboFlare(popup);
 
-  auto& count = addText(popup, std::to_string(combo), primary(25, kComboOrange).outlined(1.5, kInk).embossed());
+  auto& count = addText(popup, std::to_string(combo), secondary(28, kComboOrange).outlined(2, kInk).embossed());
   count.tweenFrom({.y = 20, .alpha = 0, .time = 200ms, .delay = 200ms});
   count.tweenTo({.y = -30, .alpha = 0, .time = 200ms, .delay = 2400ms, .onComplete = removal(popup)});
 
@@ -62,8 +71,8 @@ void GamePlayView::showComboBreakText(Vec2 position) {
 
 void GamePlayView::showBossWarning() {
   const engine::Screen& screen = stage().screen;
-  const Style style = secondary(30, GOLDCOLOR).outlined(2, kInk).fitted(screen.width - 20);
-  auto& warning = addText(*this, i18n_("incomingboss"), style).at(screen.width / 2, 120);
+  const Style style = secondary(30, GOLDCOLOR).outlined(2, kInk).fitted(screen.width - 50);
+  auto& warning = addBanner(*this, i18n_("incomingboss"), style).at(screen.width / 2, 120);
   warning.tweenTo({.alpha = 0.5});
   warning.tweenTo({.alpha = 1, .delay = 500ms});
   warning.tweenTo({.alpha = 0.5, .delay = 1000ms});
@@ -76,7 +85,7 @@ void GamePlayView::showSlidingText(std::string_view message, Action then) {
 
 void GamePlayView::slide(std::string text, std::string_view tag, Action then) {
   const engine::Screen& screen = stage().screen;
-  auto& message = addText(*this, std::move(text), headline(screen, 30, GOLDWHITEGRAD));
+  auto& message = addBanner(*this, std::move(text), headline(screen, 30, GOLDWHITEGRAD));
   message.at(screen.left() - message.width() / 2, screen.height / 2 - 40);
   message.tweenTo({.x = screen.width / 2, .ease = Ease::outExpo, .tag = tag});
   message.tweenTo({.x = screen.right() + message.width() / 2,
