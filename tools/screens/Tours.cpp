@@ -9,6 +9,10 @@ constexpr Tour kTours[] = {
     // The play day.
     {"tutorialDay", tourTutorialDay},
     {"cooking", tourCooking},
+    {"restaurants", tourRestaurants},
+    {"gamePlay", tourGamePlay},
+    {"dayDialogs", tourDayDialogs},
+    {"endOfDay", tourEndOfDay},
 
     // The hub.
     {"dailyReward", tourDailyReward},

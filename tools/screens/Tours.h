@@ -27,6 +27,10 @@ void tourDoors(game::GameRig& rig);
 // The play day.
 void tourTutorialDay(game::GameRig& rig);
 void tourCooking(game::GameRig& rig);
+void tourRestaurants(game::GameRig& rig);
+void tourGamePlay(game::GameRig& rig);
+void tourDayDialogs(game::GameRig& rig);
+void tourEndOfDay(game::GameRig& rig);
 
 // The hub.
 void tourDailyReward(game::GameRig& rig);

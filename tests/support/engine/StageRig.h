@@ -29,7 +29,7 @@ public:
   /// Steps until the condition holds, and says whether it did within the limit.
   [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, Millis limit = 20s);
 
-  void touch(TouchPhase phase, Vec2 point) { stage().input.touch(phase, point); }
+  virtual void touch(TouchPhase phase, Vec2 point) { stage().input.touch(phase, point); }
 
   /// A press, one frame and a release, at a point or at the centre of an object's bounds.
   void tap(Vec2 point);

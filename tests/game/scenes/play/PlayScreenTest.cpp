@@ -1,0 +1,134 @@
+#include "DayFixture.h"
+#include "game/scenes/play/dialogs/ContinueController.h"
+#include "support/game/Restaurant.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class PlayScreen : public DayFixture {
+protected:
+  PlayScreen() { offerShrimp(); }
+
+  void enter(const char* regionId) {
+    open(scene::mainMenuController);
+    player.enterStage(regionId);
+    wait(1s);
+  }
+
+  /// Counts also what lies off the screen.
+  int copiesOf(std::string_view frame) const {
+    const auto& wall = dynamic_cast<Group&>(*dynamic_cast<Group&>(object("shop")).children().back());
+    return static_cast<int>(std::ranges::count_if(wall.children(), [&](const auto& child) {
+      const auto* image = dynamic_cast<Image*>(child.get());
+      return image && image->frame().name == frame;
+    }));
+  }
+
+  double msUntilAnswered() {
+    const Millis start = stage().timers.now();
+    EXPECT_TRUE(waitUntil([this] { return !scenes().overlay(); }));
+    return (stage().timers.now() - start).count();
+  }
+};
+
+TEST_F(PlayScreen, DecorationsGrowWithTheirGrade) {
+  const struct {
+    int country, grade;
+    std::map<std::string, int> copies;
+  } cases[] = {
+      {1, 2, {{"jp_deco_fountain_2_1", 1}, {"jp_deco_front_2", 2}, {"jp_deco_picture_2", 1}}},
+      {2, 1, {{"kr_deco_hanbok_2", 0}, {"kr_deco_light_1", 2}, {"kr_deco_light_2", 0}, {"kr_deco_lightbox_1", 1}}},
+      {2, 3, {{"kr_deco_hanbok_1", 1}, {"kr_deco_light_3", 2}, {"kr_deco_light_4", 0}, {"kr_deco_lightbox_1", 2}}},
+      {3, 2, {{"tw_deco_lantern_1", 4}}},
+      {3, 4, {{"tw_deco_lantern_1", 6}, {"tw_wall_front_4", 2}}},
+      {4, 1, {{"ch_deco_lantern_1", 2}}},
+      {4, 3, {{"ch_deco_lantern_1", 8}, {"ch_bg_front_3", 2}}},
+  };
+  for (const auto& [country, grade, copies] : cases) {
+    decorate(*this, country, grade);
+    enter(("region_" + std::to_string(country) + "_1").c_str());
+    for (const auto& [frame, count] : copies) EXPECT_EQ(copiesOf(frame), count) << frame << " at grade " << grade;
+    EXPECT_TRUE(shows("mascot"));
+  }
+}
+
+TEST_F(PlayScreen, TheClockShowsZeroForASecondBeforeTheTimeIsUp) {
+  auto& clock = stage().system().add<CountDownTimer>(600).at(100, 100);
+  const auto reading = [&] {
+    std::string digits;
+    for (const Text* text : shown<Text>(&clock)) digits.insert(0, text->text());
+    return digits;
+  };
+  EXPECT_EQ(reading(), "10:00");
+  clock.addTime(30);
+  EXPECT_EQ(reading(), "10:30");
+  for (int second = 0; second < 630; ++second) ASSERT_TRUE(clock.tick());
+  EXPECT_FALSE(clock.tick());
+  EXPECT_EQ(reading(), "0:00");
+}
+
+TEST_F(PlayScreen, OneBoosterIsSoldAndTheBossOnlyWhereHeCanCome) {
+  db().run("UPDATE regionTable SET beatBoss = 1 WHERE regionId = 'region_1_6'");
+  for (const auto& [regionId, offersBoss] :
+       {std::pair{"region_1_4", false}, {"region_1_6", false}, {"region_1_5", true}}) {
+    enter(regionId);
+    EXPECT_EQ(shows("specialboss"), offersBoss) << regionId;
+  }
+  for (const char* card : {"specialboss", "specialboss", "speed"}) tapObject(card);
+  wait(1s);
+  EXPECT_FALSE(shows("speed"));
+  EXPECT_EQ(db().getTotalDiamond(), 17);
+  EXPECT_EQ(journal().usedDiamond, -3);
+}
+
+TEST_F(PlayScreen, AnOfferBeyondThePlayersMeansLeadsToTheShopAndBackAndChargesNothing) {
+  db().set(&DbSettings::totalDiamond, 0);
+  enter("region_1_1");
+  const std::pair<std::string_view, const char*> offers[] = {
+      {scene::inGameBoosterController, "speed"},
+      {scene::continueController, "continueBtn"},
+      {scene::refillIngredientsController, "refillBtn"},
+      {scene::confirmFightSpecialBossController, "fightBossBtn"}};
+  for (const auto& [dialog, button] : offers) {
+    SCOPED_TRACE(button);
+    // Put in the place of the dialog before it, as if that had given way to the shop.
+    state().notEnoughDiamond = true;
+    open(dialog);
+    wait(1s);
+    tapObject(button);
+    waitFor(scene::getDiamondController);
+    wait(4s);
+    tapObject("closeBtn");
+    waitFor(dialog);
+    EXPECT_FALSE(day().state.isGameStarted);
+    EXPECT_FALSE(day().state.giveUp);
+  }
+  EXPECT_EQ(db().getTotalDiamond(), 0);
+  EXPECT_EQ(journal().usedDiamond, 0);
+}
+
+TEST_F(PlayScreen, AFingerOnTheScreenRunsTheContinueOutFourTimesAsFast) {
+  open(scene::continueController);
+  EXPECT_NEAR(msUntilAnswered(), 3000, 20);
+  EXPECT_TRUE(take(state().quitPlay));
+
+  open(scene::continueController);
+  touch(engine::TouchPhase::began, stage().screen.center());
+  wait(500ms);
+  touch(engine::TouchPhase::ended, stage().screen.center());
+  EXPECT_NEAR(msUntilAnswered(), 1000, 50);
+}
+
+TEST_F(PlayScreen, TheContinuesPriceRisesWithThoseEverBought) {
+  std::vector<int> prices{getContinueDiamondCost(db(), game().tables)};
+  for (const int bought : {3, 4, 8, 9, 20}) {
+    db().dbSettings.continueCount = bought;
+    prices.push_back(getContinueDiamondCost(db(), game().tables));
+  }
+  EXPECT_THAT(prices, ElementsAre(1, 1, 2, 2, 3, 3));
+}
+
+}  // namespace
+}  // namespace game
