@@ -5,4 +5,7 @@ namespace bench {
 /// Moving, turning sprites in the display tree, against the same quads handed straight to SDL.
 void sprites();
 
+/// The busiest play day at 1140 by 640: its logic, its frames, and how fast it runs unseen.
+void day();
+
 }  // namespace bench

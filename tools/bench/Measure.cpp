@@ -12,10 +12,10 @@
 
 namespace bench {
 
-void Samples::time(const std::function<void()>& work) {
+double timeOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  values_.push_back(engine::Millis(std::chrono::steady_clock::now() - start).count());
+  return engine::Millis(std::chrono::steady_clock::now() - start).count();
 }
 
 double Samples::mean() const {

@@ -10,10 +10,14 @@ class Window;
 
 namespace bench {
 
+/// In milliseconds.
+double timeOf(const std::function<void()>& work);
+
 /// Timings, in milliseconds.
 class Samples {
 public:
-  void time(const std::function<void()>& work);
+  void add(double milliseconds) { values_.push_back(milliseconds); }
+  void time(const std::function<void()>& work) { add(timeOf(work)); }
 
   double mean() const;
   double percentile(double share) const;

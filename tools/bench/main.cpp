@@ -2,4 +2,5 @@
 
 int main() {
   bench::sprites();
+  bench::day();
 }
