@@ -1,7 +1,7 @@
 #include "game/db/Queries.h"
 #include "game/scenes/SceneParams.h"
 #include "game/scenes/play/DayResult.h"
-#include "game/scenes/play/view/GamePlayView.h"
+#include "game/ui/Display.h"
 #include "screens/Tours.h"
 #include "support/game/Player.h"
 #include "support/game/Restaurant.h"
@@ -35,9 +35,8 @@ void tourRestaurants(GameRig& rig) {
       rig.open(scene::mainMenuController);
       player.enterStage(stage, helper);
       rig.scenes().hideOverlay();
-      // The day has begun, but its first message and its first customer have yet to come in.
       rig.wait(1s);
-      for (Text* message : rig.shown<Text>()) message->isVisible = message->style().size < 30;
+      rig.object("banner").remove();  // Nobody has come in yet, and now nothing hides the wall.
       rig.shot("restaurant_" + getRegion(rig.db(), stage)->refName + "_" + std::to_string(grade));
     }
   }

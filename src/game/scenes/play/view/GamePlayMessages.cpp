@@ -29,7 +29,7 @@ Style headline(const engine::Screen& screen, double size, Fill fill) {
 
 /// A message on a dark plate, which keeps it legible over a richly decorated wall.
 Group& addBanner(Group& parent, std::string text, const Style& style) {
-  auto& banner = parent.add<Group>();
+  auto& banner = parent.add<Group>().named("banner");
   const Vec2 size{addText(banner, std::move(text), style).width() + 36, 46};
   banner.add<Rectangle>(size, kInk.withAlpha(0.7f)).rounded(size.y / 2).toBack();
   return banner;
@@ -43,6 +43,7 @@ void GamePlayView::animateCustomerPayment(int pay, int tip, double x) {
   auto& popup = addText(*this, text, secondary(20, GOLDCOLOR).outlined(1.5, kInk).embossed());
   popup.at(x, 160).named("payment");
   keepOnScreen(popup, popup.width());
+  if (slidingText_) slidingText_->toFront();
   popup.tweenTo({.y = popup.y - 100, .time = 1300ms});
   popup.tweenTo({.alpha = 0, .time = 300ms, .delay = 1800ms, .onComplete = removal(popup)});
 }
@@ -86,7 +87,7 @@ void GamePlayView::showSlidingText(std::string_view message, Action then) {
 void GamePlayView::slide(std::string text, std::string_view tag, Action then) {
   const engine::Screen& screen = stage().screen;
   auto& message = addBanner(*this, std::move(text), headline(screen, 30, GOLDWHITEGRAD));
-  message.at(screen.left() - message.width() / 2, screen.height / 2 - 40);
+  slidingText_ = message.at(screen.left() - message.width() / 2, screen.height / 2 - 40);
   message.tweenTo({.x = screen.width / 2, .ease = Ease::outExpo, .tag = tag});
   message.tweenTo({.x = screen.right() + message.width() / 2,
                    .delay = 1500ms,

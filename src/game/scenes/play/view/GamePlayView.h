@@ -94,6 +94,7 @@ private:
   const I18n& i18n_;
   Ui& ui_;
   ImageSheet gameUi_, tableItem_;
+  Ref<Group> slidingText_;
   bool isPaused_ = false;
 };
 
