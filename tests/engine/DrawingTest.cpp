@@ -73,6 +73,18 @@ TEST_F(Drawing, ATrimmedFrameHasItsDisplaySizeOnThePageThatTheScaleAsksFor) {
   }
 }
 
+TEST_F(Drawing, PixelsMadeForOneSizeAreFreedWhenAnotherIsDrawn) {
+  struct Counted : TextureSource {
+    mutable std::vector<double> asked;
+    Bitmap pixels(double density) const override { return asked.push_back(density), Bitmap(1, 1); }
+    double lowestDensity() const override { return 0.25; }
+  };
+  const auto source = std::make_shared<Counted>();
+  auto& image = root.add<Image>(Frame{"", source, {40, 40}, {0, 0, 40, 40}}).at(50, 50);
+  for (const double scale : {1.0, 1.0, 0.3, 0.3, 1.0}) image.scaled(scale), draw();
+  EXPECT_THAT(source->asked, ElementsAre(1, 0.5, 1));
+}
+
 TEST_F(Drawing, TilesJoinInOneBatchAndNothingSpillsIntoTheLetterbox) {
   for (int i = -3; i < 20; ++i) root.add<Image>(sheet["tile"]).at(i * 7 + 0.37, 50).withAlpha(0.5);
   const Bitmap picture = draw({237, 137});

@@ -40,6 +40,9 @@ public:
   /// The window's pixels per content unit.
   double contentScale() const { return contentScale_; }
 
+  /// The pictures' pixels per content unit at that scale.
+  double density() const { return density_; }
+
   /// The source at the display's resolution, or at a lower one where it is drawn so small that it would shimmer.
   TextureRef textureFor(const TextureSource& source, const Transform& toPixels) const;
 

@@ -32,6 +32,7 @@ SdlPtr<SDL_Texture> createTexture(SDL_Renderer& renderer, int access, int width,
 
 void Renderer::draw(const Painter& painter) {
   ++frame_;
+  if (std::exchange(density_, painter.density()) != painter.density()) textures_.clear();
   for (const Layer* layer : painter.layers()) drawLayer(*layer);
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
@@ -80,17 +81,24 @@ SDL_Texture* Renderer::textureOf(const TextureRef& reference) {
 
   Texture& entry = textures_[reference.source];
   if (!entry.source) entry.source = reference.source->shared_from_this();
-  entry.lastDrawn = frame_;
-  const auto [variant, isNew] = entry.byDensity.try_emplace(reference.density);
+  const auto [place, isNew] = entry.byDensity.try_emplace(reference.density);
+  Variant& variant = place->second;
+  entry.lastDrawn = variant.lastDrawn = frame_;
   if (isNew) {
     const Bitmap bitmap = entry.source->pixels(reference.density);
-    variant->second = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    if (variant->second) SDL_UpdateTexture(variant->second.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    variant.texture = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (variant.texture) SDL_UpdateTexture(variant.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
   }
-  return variant->second.get();
+  return variant.texture.get();
 }
 
 void Renderer::freeUnused() {
+  // A text has new pixels for every size at which it comes to rest, and a resized window passes through hundreds.
+  for (auto& entry : textures_) {
+    Texture& texture = entry.second;
+    if (texture.source->isWorthKeeping()) continue;
+    std::erase_if(texture.byDensity, [&](const auto& each) { return each.second.lastDrawn < texture.lastDrawn; });
+  }
   std::erase_if(targets_, [this](const auto& entry) { return entry.second.lastDrawn != frame_; });
   std::erase_if(textures_, [this](const auto& entry) {
     const Texture& texture = entry.second;

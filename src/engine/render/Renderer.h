@@ -16,9 +16,13 @@ public:
   void draw(const Painter& painter);
 
 private:
+  struct Variant {
+    SdlPtr<SDL_Texture> texture;
+    long lastDrawn = 0;
+  };
   struct Texture {
     std::shared_ptr<const TextureSource> source;
-    std::map<double, SdlPtr<SDL_Texture>> byDensity;
+    std::map<double, Variant> byDensity;
     long lastDrawn = 0;
   };
   struct Target {
@@ -36,6 +40,7 @@ private:
   std::unordered_map<const TextureSource*, Texture> textures_;
   std::unordered_map<const Layer*, Target> targets_;
   long frame_ = 0;
+  double density_ = 0;
 };
 
 }  // namespace engine
