@@ -73,6 +73,7 @@ TEST_F(Touches, TheFocusKeepsATouchAndAnObjectMayRemoveItselfWhileTouched) {
 }
 
 TEST_F(Touches, AButtonLooksPressedAndAnswersOnlyAReleaseInsideIt) {
+  addPad(root, 'a', true).sized(600, 100);
   auto& button = addButton(root).at(100, 100);
   touch(TouchPhase::began, {70, 100});
   EXPECT_TRUE(shows("down"));
@@ -83,7 +84,16 @@ TEST_F(Touches, AButtonLooksPressedAndAnswersOnlyAReleaseInsideIt) {
   drag({70, 100}, {130, 100});
   button.setEnabled(false);
   tap(button);
-  EXPECT_EQ(log, "B");
+  EXPECT_EQ(log, "Ba");
+}
+
+TEST_F(Touches, ATouchEndsOnceEvenIfItsEndCancelsIt) {
+  addPad(root, 'a', true).onTouch([this](const Touch& touch) {
+    if (touch.phase != TouchPhase::began) log += 'x', stage().input.cancelTouch();
+    return true;
+  });
+  drag({100, 100}, {120, 100});
+  EXPECT_EQ(log, "xx");  // the first move, and the cancelling
 }
 
 TEST_F(Touches, RadioSwitchesOfOneParentExcludeEachOther) {

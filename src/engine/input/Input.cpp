@@ -5,6 +5,13 @@
 #include "engine/Stage.h"
 
 namespace engine {
+namespace {
+
+bool holds(const std::vector<Ref<DisplayObject>>& objects, const DisplayObject& wanted) {
+  return std::ranges::find(objects, &wanted, &Ref<DisplayObject>::get) != objects.end();
+}
+
+}  // namespace
 
 void Input::touch(TouchPhase phase, Vec2 position) {
   dispatch(phase, position);
@@ -12,7 +19,7 @@ void Input::touch(TouchPhase phase, Vec2 position) {
 }
 
 void Input::cancelTouch() {
-  if (touch_) dispatch(TouchPhase::cancelled, touch_->position);
+  if (touch_ && !touch_->isOver()) dispatch(TouchPhase::cancelled, touch_->position);
 }
 
 void Input::dispatch(TouchPhase phase, Vec2 position) {
@@ -30,7 +37,9 @@ void Input::dispatch(TouchPhase phase, Vec2 position) {
   deliver(event);
 
   if (event.isOver()) {
-    const bool isTap = phase == TouchPhase::ended && (!hasStrayed_ || (focus_ && focus_->forgivesDrag()));
+    // A finger that slid off a control has changed its mind, and must not tap what lies behind the control.
+    const bool isForgiven = focus_ && focus_->forgivesDrag() && holds(objectsAt(position), *focus_);
+    const bool isTap = phase == TouchPhase::ended && (!hasStrayed_ || isForgiven);
     touch_.reset();
     focus_ = {};
     if (isTap) deliverTap(position);
@@ -97,8 +106,7 @@ void Input::deliverTap(Vec2 position) {
   for (const auto& object : objectsAt(position)) {
     if (!object || (object->tapped_.empty() && !object->swallowsInput_)) continue;
     // What appeared under the finger while it was down, a dialog's button say, was not what the player aimed at.
-    const bool wasPressed = std::ranges::find(pressed_, object.get(), &Ref<DisplayObject>::get) != pressed_.end();
-    if (!wasPressed || object->tapped_.emit(position) || object->swallowsInput_) return;
+    if (!holds(pressed_, *object) || object->tapped_.emit(position) || object->swallowsInput_) return;
   }
 }
 
