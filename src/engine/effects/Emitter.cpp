@@ -16,7 +16,7 @@ void Emitter::start() {
   emitting_.cancel();
   emitting_ = after(emission_.delay, [this] {
     const Millis interval = 1000ms / emission_.rate;
-    const int count = static_cast<int>(std::ceil(emission_.duration / interval - 1e-9));
+    const int count = std::max(1, static_cast<int>(std::ceil(emission_.duration / interval - 1e-9)));
     // The run after the last particle only marks the end of the emission.
     const auto next = [this, count] {
       if (emission_.loops || emitting_.count() < count) emit();
