@@ -2,7 +2,7 @@
 
 set(home lib/tamberlo)
 install(TARGETS tamberlo tamberlo-backend DESTINATION ${home})
-install(DIRECTORY "${TAMBERLO_ASSETS}" DESTINATION ${home})
+install(DIRECTORY "${TAMBERLO_ASSETS}" DESTINATION ${home} PATTERN "*.stamp" EXCLUDE)
 
 # The prefix is known only now, since `--prefix` may change it.
 install(CODE "set(template \"${PROJECT_SOURCE_DIR}/packaging/tamberlo.desktop.in\")")

@@ -4,6 +4,22 @@ set(TAMBERLO_ASSETS "${PROJECT_BINARY_DIR}/assets")
 # Whatever writes into TAMBERLO_ASSETS is a dependency of this target.
 add_custom_target(assets ALL)
 
+# asset_step(<name> <comment> FROM <glob>... RUN <custom command arguments>...): a part of the target `assets`,
+# run only when one of its files is changed, added or removed.
+function(asset_step name comment)
+  cmake_parse_arguments(PARSE_ARGV 2 step "" "" "FROM;RUN")
+  list(TRANSFORM step_FROM PREPEND "${PROJECT_SOURCE_DIR}/")
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${step_FROM})
+  set(listing "${CMAKE_CURRENT_BINARY_DIR}/${name}.inputs")
+  file(CONFIGURE OUTPUT "${listing}" CONTENT "${inputs}" @ONLY)
+  # The stamp lies among the assets, so that deleting them has them made again.
+  set(stamp "${TAMBERLO_ASSETS}/.${name}.stamp")
+  add_custom_command(OUTPUT "${stamp}" ${step_RUN} COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+                     DEPENDS ${inputs} "${listing}" COMMENT "${comment}" VERBATIM)
+  add_custom_target(${name} DEPENDS "${stamp}")
+  add_dependencies(assets ${name})
+endfunction()
+
 function(tamberlo_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
