@@ -25,6 +25,12 @@ constexpr Tour kTours[] = {
     {"store", tourStore},
     {"diamonds", tourDiamonds},
     {"diamondsJapan", tourDiamonds, "japan"},
+    {"gacha", tourGacha},
+    {"fridge", tourFridge},
+    {"fridgeRefill", tourFridgeRefill, "japan"},
+    {"treasure", tourTreasure},
+    {"library", tourLibrary},
+    {"sensei", tourSensei},
 
     // Friends.
     {"socialPrompts", tourSocialPrompts},

@@ -42,6 +42,12 @@ void tourSushi(game::GameRig& rig);
 // The kitchen and the shops.
 void tourStore(game::GameRig& rig);
 void tourDiamonds(game::GameRig& rig);
+void tourGacha(game::GameRig& rig);
+void tourFridge(game::GameRig& rig);
+void tourFridgeRefill(game::GameRig& rig);
+void tourTreasure(game::GameRig& rig);
+void tourLibrary(game::GameRig& rig);
+void tourSensei(game::GameRig& rig);
 
 // Friends.
 void tourSocialPrompts(game::GameRig& rig);

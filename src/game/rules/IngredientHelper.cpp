@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/db/DbManager.h"
 #include "game/db/Queries.h"
 
 namespace game {
@@ -12,6 +13,10 @@ IngredientStatus getLowIngredients(DbManager& db) {
   if (ingredients.empty()) return IngredientStatus::NoIngredient;
   const bool anyLow = std::ranges::any_of(ingredients, [](const auto& item) { return item.quantity <= kLowStock; });
   return anyLow ? IngredientStatus::LowIngredient : IngredientStatus::EnoughIngredient;
+}
+
+int getFridgeExcess(DbManager& db) {
+  return static_cast<int>(getAllIngredients(db).size()) - db.getTotalFridgeSlot();
 }
 
 }  // namespace game

@@ -100,7 +100,7 @@ void Slider::drawDots() {
   dots_->at(*options_.dotsAt).anchoredOnChildren();
   for (int page = 1; page <= pageCount(); ++page) {
     const int gray = page == currentSlideIndex_ ? 200 : 100;
-    dots_->add<Circle>(5, rgb(gray, gray, gray)).at(kDotDistance * page, 0);
+    dots_->add<Circle>(5, rgb(gray, gray, gray)).stroked(1, kInk).at(kDotDistance * page, 0);
   }
 }
 

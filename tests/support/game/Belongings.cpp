@@ -22,4 +22,15 @@ ItemRecord startLearning(GameRig& rig, std::string_view dishId) {
   return dish;
 }
 
+void fillFridge(GameRig& rig, int kinds) {
+  DbManager& db = rig.db();
+  for (int held = static_cast<int>(getAllIngredients(db).size()); held < kinds; ++held) {
+    const auto dish = db.first<ItemRecord>(
+        "SELECT * FROM dishes WHERE ingredientId IN (SELECT itemId FROM ingredients WHERE quantity = 0)");
+    db.run("UPDATE itemTable SET unlocked = 1, learned = 1 WHERE itemId = ?", dish.value().itemId);
+    db.run("UPDATE itemTable SET inUse = ? WHERE itemId = ?", held < 3, dish->ingredient);
+    changeStock(db, dish->ingredient, 5 + 3 * held);
+  }
+}
+
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "game/scenes/kitchen/fridge/FridgeModel.h"
+
+#include "game/db/DbManager.h"
+#include "game/db/Queries.h"
+
+namespace game {
+
+void setInUse(DbManager& db, std::string_view itemId, bool inUse) {
+  db.run("UPDATE itemTable SET inUse = ? WHERE itemId = ?", inUse, itemId);
+}
+
+double getIngredientPrice(DbManager& db, const ItemRecord& ingredient) {
+  double dishPrices = 0;
+  for (const auto& dish : getLearnedAndLearningSushis(db)) {
+    if (dish.ingredient == ingredient.itemId) dishPrices += dish.price;
+  }
+  return ingredient.quantity * dishPrices * 0.5;
+}
+
+}  // namespace game

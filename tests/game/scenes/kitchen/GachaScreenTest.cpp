@@ -1,0 +1,212 @@
+#include "ShopRig.h"
+#include "game/datatables/DataTables.h"
+#include "game/rules/GameClock.h"
+#include "support/SavedGame.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// From the tap on a bag until the reward can be sent away.
+constexpr Millis kDrawTime = 7500ms;
+
+struct GachaRig : ShopRig {
+  using ShopRig::ShopRig;
+
+  void enter() {
+    open(scene::gachaController);
+    wait(1500ms);
+  }
+
+  void dismiss() {
+    tap(stage().screen.center());
+    wait(1200ms);
+  }
+
+  void draw(std::string_view bag) {
+    tapObject(bag);
+    wait(kDrawTime);
+    dismiss();
+  }
+
+  void forgetAllDishes() { db().run("UPDATE itemTable SET unlocked = 0, learned = 0, quantity = 0"); }
+
+  /// Runs the tutorial up to the step that waits at the capsule machine.
+  Tutorial& startTutorial() {
+    Tutorial& tutorial = game().ui.tutorial;
+    tutorial.resetTutorial(true);
+    for (const auto& step : game().tables.tutorials) {
+      if (step.key == "usediamondforbettersushi") break;
+      tutorial.showTut(step.key, TutorialStyle::target, {.destroyPrevLayer = true});
+      tutorial.setCompletedTutorial(step.key);
+    }
+    return tutorial;
+  }
+};
+
+TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedInTime) {
+  GachaRig rig;
+  rig.forgetAllDishes();
+  setBalance(rig, Currency::Diamond, 1);
+  rig.db().run("DELETE FROM parseCacheTable");
+  rig.enter();
+  rig.tapObject("diamondBtn");
+  // Neither the bags nor the back key nor a tap for the reward count before it has been seen.
+  for (int second = 0; second < 6; ++second) {
+    rig.wait(1s);
+    rig.tapObject("palPointBtn");
+    rig.pressBackKey();
+  }
+  rig.wait(1500ms);
+
+  ASSERT_EQ(getTrainingItems(rig.db()).size(), 1u);
+  const ItemRecord dish = getTrainingItems(rig.db()).front();
+  const std::string name = rig.text(getItem(rig.db(), dish.ingredient)->refName) + " " + rig.text(nameOf(dish.type));
+  EXPECT_TRUE(rig.showsText(name));
+  EXPECT_EQ(std::ssize(rig.objects("gold_star")), dish.ranking);
+  EXPECT_FALSE(rig.shows("backBtn"));
+  EXPECT_THAT(journalOf(rig.db()), ElementsAre(dish.parseId + " new", dish.ingredient + " 30", "diamond -1"));
+  EXPECT_EQ(rig.game().ui.frameGroup.diamondCountText->text(), "0");
+  EXPECT_NEAR(dish.completionTime - rig.game().clock.getTime(), dish.waitingTime - 4, 1);
+  EXPECT_EQ(rig.phone.notifications.scheduled.back().text, rig.text("itemisready", name));
+  EXPECT_EQ(rig.timesTracked({"gacha:premium", "isSushi"}), 1);
+
+  rig.dismiss();
+  EXPECT_FALSE(rig.shows("reward"));
+  EXPECT_TRUE(rig.shows("storeBtn"));
+  rig.press("backBtn");
+  EXPECT_TRUE(rig.isAt(scene::mainMenuController));
+
+  EXPECT_FALSE(getItem(rig.db(), dish.itemId)->learned);
+  rig.goAway(dish.waitingTime * 1s);
+  EXPECT_TRUE(rig.waitUntil([&] { return getItem(rig.db(), dish.itemId)->learned; }));
+  EXPECT_EQ(getItem(rig.db(), dish.ingredient)->quantity, 30);
+}
+
+TEST(CapsuleMachine, TheFreeDrawComesFirstAndThenPalPointsPay) {
+  GachaRig rig;
+  rig.forgetAllDishes();
+  rig.db().run("UPDATE itemTable SET unlocked = 1, learned = 1");
+  setBalance(rig, Currency::PalPoint, 5);
+  rig.db().run("DELETE FROM parseCacheTable");
+  rig.state().hasDailyGacha = true;
+  rig.enter();
+  EXPECT_TRUE(rig.showsText(rig.text("freeeveryday")));
+
+  const GameTime start = rig.game().clock.getTime();
+  rig.draw("palPointBtn");
+  EXPECT_EQ(rig.db().dbSettings.lastFreeGachaDateTime, start);
+  EXPECT_EQ(rig.db().getTotalPalPoint(), 5);
+  EXPECT_FALSE(rig.showsText(rig.text("freeeveryday")));
+
+  rig.draw("palPointBtn");
+  rig.press("palPointBtn");
+  EXPECT_THAT(rig.toasts(), ElementsAre(rig.text("notenoughpalpoint")));
+  rig.wait(kDrawTime);
+  EXPECT_THAT(journalOf(rig.db()), ElementsAre(testing::EndsWith(" 25"), testing::EndsWith(" 25"), "palPoint -5"));
+  EXPECT_EQ(rig.timesTracked({"gacha:normal", "isIngredient"}), 2);
+}
+
+TEST(CapsuleMachine, ADrawWithoutARewardGivesEverythingBack) {
+  GachaRig rig;
+  rig.db().run("DELETE FROM gachaTable");
+  rig.db().run("DELETE FROM parseCacheTable");
+  rig.state().hasDailyGacha = true;
+  rig.enter();
+  const DbSettings before = rig.db().dbSettings;
+  for (const char* bag : {"diamondBtn", "palPointBtn"}) {
+    rig.tapObject(bag);
+    rig.wait(4500ms);
+    EXPECT_THAT(rig.toasts(), ElementsAre(rig.text("pleasetryagain")));
+    EXPECT_TRUE(rig.shows("backBtn") && rig.shows("storeBtn"));
+  }
+  EXPECT_EQ(rig.db().getTotalDiamond(), before.totalDiamond);
+  EXPECT_EQ(rig.db().dbSettings.lastFreeGachaDateTime, before.lastFreeGachaDateTime);
+  EXPECT_TRUE(rig.state().hasDailyGacha);
+  EXPECT_THAT(journalOf(rig.db()), IsEmpty());
+}
+
+TEST(CapsuleMachine, AnOverfullFridgeOrAnEmptyPurseOpensADialogInstead) {
+  GachaRig rig;
+  fillFridge(rig, 10);
+  setBalance(rig, Currency::Diamond, 3);
+  rig.enter();
+  rig.press("diamondBtn");
+  EXPECT_TRUE(rig.showsText(rig.text("expandfridge", 1)));
+  rig.press("expandBtn");
+  rig.press("expandBtn");
+  rig.db().unlockSlot(-2);
+
+  rig.press("diamondBtn");
+  ASSERT_TRUE(rig.isAt(scene::getDiamondController)) << "a fridge that is just full allows a draw";
+  rig.press("closeBtn");
+  rig.draw("palPointBtn");
+  EXPECT_EQ(rig.db().getTotalPalPoint(), 45);
+}
+
+TEST(CapsuleMachine, TheBallsSettleJumpWithTheKnobAndStayInTheDome) {
+  GachaRig rig;
+  rig.db().run("DELETE FROM gachaTable");
+  for (int visit = 0; visit < 8; ++visit) {
+    rig.enter();
+    const auto balls = rig.objects("ball");
+    ASSERT_EQ(balls.size(), 13u);
+    const Box room = Box::around(rig.object("gachaBox").localToContent(), {140, 75});
+    const auto meanY = [&] {
+      double sum = 0;
+      for (const auto* ball : balls) sum += ball->y;
+      return sum / 13;
+    };
+    for (int draw = 0; draw < 4; ++draw) {
+      rig.wait(2s);
+      const double rest = meanY();
+      rig.wait(200ms);
+      EXPECT_NEAR(meanY(), rest, 0.5);
+      double highest = rest;
+      rig.tapObject("diamondBtn");
+      for (int frame = 0; frame < 210; ++frame) {
+        rig.step();
+        highest = std::min(highest, meanY());
+        for (const auto* ball : balls) ASSERT_TRUE(room.contains(ball->localToContent())) << ball->x << " " << ball->y;
+      }
+      EXPECT_GT(rest - highest, 10);
+    }
+    rig.open(scene::mainMenuController);
+  }
+}
+
+TEST(CapsuleMachine, TheTutorialAllowsOnlyTheDiamondBagAndThenPointsAtTheStore) {
+  GachaRig rig;
+  const Tutorial& tutorial = rig.startTutorial();
+  rig.enter();
+  rig.pressBackKey();
+  rig.press("backBtn");
+  rig.draw("palPointBtn");
+  EXPECT_TRUE(rig.isAt(scene::gachaController));
+  EXPECT_EQ(rig.db().getTotalPalPoint(), 50);
+
+  rig.draw("diamondBtn");
+  EXPECT_EQ(tutorial.currentKey(), "usepalpointfornormalsushi");
+  rig.wait(2s);
+  rig.tap(*tutorial.view().bubble());
+  rig.wait(2s);
+  EXPECT_TRUE(tutorial.isTutorialRan("checkoutsushiinstore"));
+  EXPECT_TRUE(tutorial.isActive(rig.object("storeBtn")));
+}
+
+TEST(CapsuleMachine, ATutorialThatAsksForAnImpossibleDrawIsSwitchedOff) {
+  for (const bool isFridgeOverfull : {false, true}) {
+    GachaRig rig;
+    isFridgeOverfull ? fillFridge(rig, 10) : setBalance(rig, Currency::Diamond, 0);
+    const Tutorial& tutorial = rig.startTutorial();
+    rig.enter();
+    EXPECT_FALSE(tutorial.canRunTut());
+    rig.press("backBtn");
+    EXPECT_TRUE(rig.isAt(scene::mainMenuController));
+  }
+}
+
+}  // namespace
+}  // namespace game
