@@ -1,6 +1,7 @@
 #include "game/ui/TutorialView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/ui/Controls.h"
 
@@ -49,6 +50,14 @@ void liftAbove(Group& bubble, double subjectY) {
   bubble.y = std::max(halfHeight + 2, subjectY - 1.5 * kArrowDistance - halfHeight);
 }
 
+/// On a narrow screen the bubble would reach over the near edge of what stands beside it.
+void shrinkAwayFrom(Group& bubble, Vec2 subject) {
+  constexpr double kClearance = 65, kSmallest = 0.8;
+  const Box bounds = bubble.contentBounds();
+  if (subject.y < bounds.top || subject.y > bounds.bottom) return;
+  bubble.scaled(std::clamp((std::abs(subject.x - bubble.x) - kClearance) / bounds.width(), kSmallest, 1.0));
+}
+
 /// The bubble swings out from the narrator's side.
 double foldedRotation(bool narratorStandsLeft) {
   return narratorStandsLeft ? 90 : -90;
@@ -66,8 +75,9 @@ void TutorialView::pointAt(Vec2 target) {
 }
 
 void TutorialView::showDrag(Vec2 from, Vec2 to) {
-  const Vec2 below{0, kArrowDistance};
-  glide(addArrow(*arrows_).rotated(180), from + below, to + below);
+  const bool isFromBelow = to.y + kArrowDistance < arrows_->stage().screen.height;
+  const Vec2 offset{0, isFromBelow ? kArrowDistance : -kArrowDistance};
+  glide(addArrow(*arrows_).rotated(isFromBelow ? 180 : 0), from + offset, to + offset);
 }
 
 void TutorialView::say(Speech speech) {
@@ -78,6 +88,7 @@ void TutorialView::say(Speech speech) {
   bubble.anchoredOnChildren(standsLeft_ ? anchor::left : anchor::right);
   bubble.at(narratorX() + (standsLeft_ ? 30 : -30), narrator_->y - 30);
   if (speech.subject && bubble.contentBounds().contains(*speech.subject)) liftAbove(bubble, speech.subject->y);
+  if (speech.subject) shrinkAwayFrom(bubble, *speech.subject);
   bubble.after(wait, [&bubble, rotation = foldedRotation(standsLeft_)] {
     bubble.isVisible = true;
     bubble.tweenFrom({.scale = kFoldedScale, .rotation = rotation, .ease = Ease::outElastic});

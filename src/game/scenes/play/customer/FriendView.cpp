@@ -1,5 +1,6 @@
 #include "game/scenes/play/customer/FriendView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/ui/Controls.h"
@@ -80,6 +81,8 @@ void FriendView::showOrderBalloon(std::string_view imgName) {
   balloon_ = add<Group>().at(45, -100).scaled(0.9).named("balloon");
   balloon_->add<Image>(gameUiFrame(*this, "orderBalloon"));
   addDishPicture(*balloon_, imgName).scaled(0.36).at(0, -3);
+  // At the last seat of a narrow screen it would be cut off.
+  balloon_->x -= std::max(0.0, balloon_->contentBounds().right + 1 - stage().screen.right()) / xScale;
 }
 
 void FriendView::hideOrderBalloon(Millis time) {

@@ -9,8 +9,10 @@ namespace game {
 /// Makes the customers who wait at the door.
 void fillPool(PlayDay& day);
 
-/// Makes a guest of the day, and sends one to a seat.
+/// The boss waits at the door, as a new customer does.
 FriendController& createBoss(PlayDay& day, std::string kind, FriendController::Boss boss);
+
+/// The seat of the bosses and of the tutorial's customers.
 void sendToMiddleSeat(PlayDay& day, FriendController& guest);
 
 void destroyAllCustomers(PlayDay& day);

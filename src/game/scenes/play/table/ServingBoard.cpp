@@ -71,16 +71,21 @@ void ServingBoard::animateRollUp() {
   if (sushiOnGeta_->isReady || !stage().assets.imageExists(dishPicturePath(sushiOnGeta_->name))) return;
   sushiOnGeta_->isReady = true;
   scrollMat.play("rollUp");
+  scrollMat.toFront();
   sushiOnGeta_->tweenTo({.maskY = -100, .time = kRollTime, .onComplete = [this] { renderHosomaki(); }});
   scrollMatGroup_.tweenTo({.maskY = -180, .time = kRollTime});
-  scrollMat.tweenTo({.y = -70, .time = kRollTime, .onComplete = [this] { animateRollDown(); }});
+  scrollMat.tweenTo({.y = -0.9 * matRestY_, .time = kRollTime, .onComplete = [this] { animateRollDown(); }});
 }
 
 void ServingBoard::renderHosomaki() {
   SushiOnGeta& dish = *sushiOnGeta_;
   dish.removeChildren();
   addDishPicture(dish, dish.name).at(0, -10);
-  dish.tweenTo({.maskY = 0, .time = kRollTime, .onComplete = [&dish] { dish.setMask(""); }});
+  const auto uncover = [&dish] {
+    dish.setMask("");
+    dish.toFront();
+  };
+  dish.tweenTo({.maskY = 0, .time = kRollTime, .onComplete = uncover});
 }
 
 void ServingBoard::animateRollDown() {

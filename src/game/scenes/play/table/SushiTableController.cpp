@@ -144,10 +144,6 @@ void SushiTableController::startDish() {
   });
 }
 
-void SushiTableController::refillIngredient(IngredientContainer& container, int portions) {
-  changePortions(container, portions);
-}
-
 void SushiTableController::changePortions(IngredientContainer& container, int count) {
   container.addPortions(count);
   const auto& [item, supply] = *container.ingredientData();

@@ -37,7 +37,7 @@ public:
   /// While set, the dish cannot be picked up, and one in the hand is let go at the next touch event.
   void setCancelDrag(bool cancelDrag) { cancelDrag_ = cancelDrag; }
 
-  void refillIngredient(IngredientContainer& container, int portions);
+  void refillIngredient(IngredientContainer& container, int portions) { changePortions(container, portions); }
 
 private:
   /// The dish in the player's hand.
