@@ -250,6 +250,32 @@ TEST_F(Day, AMissedTargetOffersAFreshClockAtARisingPrice) {
   EXPECT_EQ(db().getTotalStamina(), 18);
 }
 
+TEST_F(Day, TheDayWaitsWhileAPlayerWithoutDiamondsIsOfferedSome) {
+  offerShrimp(1);
+  db().set(&DbSettings::totalDiamond, 0);
+  const auto tryToPay = [&](std::string_view dialog, const char* control) {
+    waitFor(dialog, 120s);
+    wait(1s);
+    const int seconds = secondsLeft();
+    tap(*shown<Button>(&object(control)).at(0));
+    waitFor(scene::getDiamondController);
+    goAway(5s);
+    wait(20s);
+    pressBackKey();
+    waitFor(dialog);
+    EXPECT_EQ(secondsLeft(), seconds) << dialog;
+  };
+  player.enterStage("region_1_1");
+  tryToPay(scene::inGameBoosterController, "extratime");
+  player.answerDialog();
+  player.cook(kNigiri);
+  tryToPay(scene::refillIngredientsController, "refillBtn");
+  tryToPay(scene::continueController, "continueBtn");
+  waitFor(scene::endOfDayController);
+  EXPECT_EQ(db().getTotalDiamond(), 0);
+  EXPECT_EQ(stockOf(kShrimp), 0);
+}
+
 TEST_F(Day, BoostersAndMedalsChangeTheDayAsTheySay) {
   const struct {
     const char* booster;
