@@ -105,28 +105,40 @@ TEST_F(Day, AClearedDayAddsUpFromTheFirstOrderToTheCommit) {
   EXPECT_TRUE(getRegion(db(), "region_1_1")->beatBoss);
 }
 
-TEST_F(Day, ReachingTheTargetTurnsTheSecondsLeftIntoScoreAndNobodyPaysTwice) {
+TEST_F(Day, ReachingTheTargetTurnsTheSecondsLeftIntoScore) {
   offerShrimp();
-  openShop("region_1_7", kOutOfReach);
-  // The dish that reaches the target is served while another guest is about to get up.
-  player.playUntil([&] { return std::ranges::any_of(day().state.friendsHolder, &FriendController::isLeaving); });
-  const auto order = waitForOrder();
-  player.cook(kNigiri);
-  day().view.dailyTargetBar->setGoalValue(score() + 1);
-  player.style.pace = 0ms;
-  player.dragDishTo(order.guest);
-  ASSERT_TRUE(day().state.missionComplete);
-  ASSERT_TRUE(std::ranges::any_of(day().state.friendsHolder,
-                                  [](auto& guest) { return guest->orders().empty() && guest->isSummoned(); }));
-
-  const double served = score();
+  openShop("region_1_7", 8);
+  serveNextOrder();
   tapObject("rice");
   EXPECT_EQ(player.dishOnBoard(), "") << "bonus time takes no touches";
-  ASSERT_TRUE(waitUntil([&] { return score() > served; }, 1200ms));
+  ASSERT_TRUE(waitUntil([&] { return score() > 8; }, 1200ms));
   const int seconds = secondsLeft() + 1;
-  wait(8s);
-  EXPECT_EQ(score(), served + 10 * seconds);
-  EXPECT_EQ(journal().earnedCoin, 88 * (200 - stockOf(kShrimp)));
+  ASSERT_TRUE(waitUntil([&] { return showsText(text("incomingboss")); }, 7s));
+  EXPECT_EQ(score(), 8 + 10 * seconds);
+}
+
+TEST_F(Day, AGuestWhoIsLeavingWhenTheTargetIsReachedPaysOnce) {
+  offerShrimp();
+  player.style.pace = 0ms;
+  for (const bool isWalkingOut : {false, true}) {
+    openShop("region_1_7", kOutOfReach);
+    const int stock = stockOf(kShrimp);
+    // Far enough from the door to be still on the way when a second leave would fall due.
+    wait(8s);
+    const auto isOnTheWay = [&](const Ref<FriendController>& guest) {
+      return guest->x > 250 && guest->orders().empty() && (isWalkingOut ? !guest->sitDown() : guest->isLeaving());
+    };
+    player.playUntil(
+        [&] { return std::ranges::any_of(day().state.friendsHolder, isOnTheWay) && !player.orders().empty(); });
+    day().view.dailyTargetBar->setGoalValue(score() + 1);
+    serveNextOrder();
+    ASSERT_TRUE(day().state.missionComplete);
+    wait(8s);
+    const int dishes = stock - stockOf(kShrimp);
+    EXPECT_GE(day().state.dailyEarning, 80 * dishes);
+    EXPECT_LE(day().state.dailyEarning, 88 * dishes);
+    open(scene::mainMenuController);
+  }
 }
 
 TEST_F(Day, ATargetReachedDuringLastOrdersBringsOneBossAndNoBonus) {
