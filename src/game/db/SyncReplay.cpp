@@ -33,14 +33,6 @@ void raiseStock(DbManager& db, const std::string& itemId, int count) {
          itemId);
 }
 
-void replaceBalances(DbSettings& settings, const UserRecord& user) {
-  settings.totalCoin = user.coin.value_or(settings.totalCoin);
-  settings.totalDiamond = user.diamond.value_or(settings.totalDiamond);
-  settings.totalPalPoint = user.palPoint.value_or(settings.totalPalPoint);
-  settings.totalFridgeSlot = user.fridgeCap.value_or(settings.totalFridgeSlot);
-  settings.userXp = user.userXp.value_or(settings.userXp);
-}
-
 /// What the record lacks was not replaced, so it still holds its changes and must not get them a second time.
 ChangeSet undoneBy(const UserRecord& user, ChangeSet changes) {
   if (!user.coin) changes.earnedCoin = 0;
@@ -64,6 +56,14 @@ ChangeSet waitingChanges(DbManager& db) {
 }
 
 }  // namespace
+
+void replaceBalances(DbSettings& settings, const UserRecord& user) {
+  settings.totalCoin = user.coin.value_or(settings.totalCoin);
+  settings.totalDiamond = user.diamond.value_or(settings.totalDiamond);
+  settings.totalPalPoint = user.palPoint.value_or(settings.totalPalPoint);
+  settings.totalFridgeSlot = user.fridgeCap.value_or(settings.totalFridgeSlot);
+  settings.userXp = user.userXp.value_or(settings.userXp);
+}
 
 void replaceData(DbManager& db, const UserRecord& user) {
   const Transaction transaction(db);

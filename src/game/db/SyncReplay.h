@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// Takes over the balances that the record has, without saving them.
+void replaceBalances(DbSettings& settings, const UserRecord& user);
+
 /// Overwrites the local progress with the record's. What the record lacks stays as it is.
 void replaceData(DbManager& db, const UserRecord& user);
 

@@ -61,9 +61,17 @@ void GameRig::launchToDoors() {
 }
 
 void GameRig::launchToHub() {
-  launchToDoors();
+  launch();
+  // The hub goes by the time of the latest claim alone, so the card and the balances stay those of a new player.
+  db().run("UPDATE dailyRewardTable SET claimTime = ? WHERE rewardId = 'reward_1'", phone.system.now());
+  // The one count at which the hub asks for no like and no follow.
+  db().set(&DbSettings::appRunCount, 1);
+  waitFor(scene::mainMenuController, 60s);
   tap(stage().screen.center());
-  wait(2s);
+  wait(1s);
+  // The newsletter opens by itself when there is mail.
+  if (shows("closeBtn")) tapObject("closeBtn");
+  wait(1s);
 }
 
 void GameRig::quit() {
