@@ -9,9 +9,9 @@ namespace screens {
 using namespace game;
 
 void tourDailyReward(GameRig& rig) {
-  rig.launchToHub();
   for (const int day : {1, 8, 30}) {
     const std::string name = "dailyReward_day" + std::to_string(day);
+    rig.launchToHub();
     rig.db().run("UPDATE dailyRewardTable SET claimed = rowid < ?", day);
     rig.open(scene::dailyRewardController);
     rig.wait(1100ms);

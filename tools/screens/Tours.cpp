@@ -15,6 +15,11 @@ constexpr Tour kTours[] = {
     {"endOfDay", tourEndOfDay},
 
     // The hub.
+    {"map", tourMap},
+    {"mapJapan", tourMap, "japan"},
+    {"dailyDiamond", tourDailyDiamond},
+    {"newsletter", tourNewsletter},
+    {"invitations", tourInvitations},
     {"dailyReward", tourDailyReward},
     {"tutorialConfirmation", tourTutorialConfirmation},
     {"settings", tourSettings},

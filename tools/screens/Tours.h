@@ -33,6 +33,10 @@ void tourDayDialogs(game::GameRig& rig);
 void tourEndOfDay(game::GameRig& rig);
 
 // The hub.
+void tourMap(game::GameRig& rig);
+void tourDailyDiamond(game::GameRig& rig);
+void tourNewsletter(game::GameRig& rig);
+void tourInvitations(game::GameRig& rig);
 void tourDailyReward(game::GameRig& rig);
 void tourTutorialConfirmation(game::GameRig& rig);
 void tourSettings(game::GameRig& rig);

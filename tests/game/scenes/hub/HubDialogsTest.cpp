@@ -17,6 +17,8 @@ protected:
 
   /// Opens the stamp card with the days before this one claimed, and waits for its popup.
   void openRewardOfDay(int day) {
+    // The hub follows the card with the login invitation.
+    for (; scenes().overlay(); step()) scenes().hideOverlay();
     db().run("UPDATE dailyRewardTable SET claimed = rowid < ?, claimTime = 0", day);
     open(scene::dailyRewardController);
     wait(1400ms);

@@ -130,6 +130,7 @@ TEST(CapsuleMachine, ADrawWithoutARewardGivesEverythingBack) {
 
 TEST(CapsuleMachine, AnOverfullFridgeOrAnEmptyPurseOpensADialogInstead) {
   GachaRig rig;
+  rig.state().hasDailyGacha = false;
   fillFridge(rig, 10);
   setBalance(rig, Currency::Diamond, 3);
   rig.enter();

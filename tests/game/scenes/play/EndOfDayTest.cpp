@@ -40,6 +40,7 @@ TEST_F(EndOfDay, TheBoardShowsWhatTheDayDeserves) {
                {1000, 0, true, 1, false, "1,000"},
                {1330, 1330, true, 2, true, "1,330"},
                {1660, 1700, true, 3, false, "1,700"}};
+  const int adverts = phone.interstitials.requests;
   for (const auto& day : cases) {
     SCOPED_TRACE(day.score);
     db().run("UPDATE regionTable SET currentMax = ? WHERE regionId = ?", day.best, kStage);
@@ -53,10 +54,12 @@ TEST_F(EndOfDay, TheBoardShowsWhatTheDayDeserves) {
     EXPECT_EQ(textOf("coins"), "1,250");
   }
   EXPECT_EQ(countEvents("endOfDay:failed"), 1);
-  EXPECT_EQ(phone.interstitials.requests, 5);
+  EXPECT_EQ(phone.interstitials.requests, adverts + 5);
 }
 
 TEST_F(EndOfDay, AMedalAndALevelComeBeforeTheResultWhichIsCommittedOnce) {
+  // The hub would hand the result in at once, which takes it out of the journal.
+  phone.http.online = false;
   db().set(&DbSettings::userXp, 6000);
   const int palPoints = db().getTotalPalPoint();
   show({.helper = HelperRecord{.objectId = "friend"},

@@ -8,11 +8,17 @@
 namespace game {
 namespace {
 
-constexpr double kPageWidth = 170;
-constexpr double kHeight = 180;
+// On a narrow screen the countries move closer and shrink a little, so that three fit between the menu's columns.
+double pageWidthOn(const engine::Screen& screen) {
+  return screen.visibleWidth() < 560 ? 148 : 170;
+}
+
+double scaleOn(const engine::Screen& screen) {
+  return std::min(1.0, (screen.visibleWidth() / 2 - 64) / 208);
+}
 
 Box windowOn(const engine::Screen& screen) {
-  return Box::around(screen.center() - Vec2{0, 10}, {screen.visibleWidth(), kHeight});
+  return Box::around(screen.center() - Vec2{0, 10}, {screen.visibleWidth() / scaleOn(screen), 180});
 }
 
 bool hasReachedAllTargets(const Region& region) {
@@ -23,7 +29,8 @@ bool hasReachedAllTargets(const Region& region) {
 
 CountryList::CountryList(engine::Stage& stage, const std::vector<Region>& regions, const ImageSheet& pictures,
                          Tutorial& tutorial)
-    : Carousel(stage, windowOn(stage.screen), kPageWidth, static_cast<int>(regions.size())) {
+    : Carousel(stage, windowOn(stage.screen), pageWidthOn(stage.screen), static_cast<int>(regions.size())) {
+  scaled(scaleOn(stage.screen));
   for (const Region& region : regions) {
     auto& button = content().add<CountryButton>(region, pictures[region.refName]);
     button.at(centerOf(static_cast<int>(buttons_.size())), 100);

@@ -43,7 +43,7 @@ void LocationButton::refresh(const SubRegion& region) {
   look_.removeChildren();
   circle_ = look_.add<Image>(sheet[!region.isOpen ? "ring_lock" : region.beatBoss ? "ring_unlocked" : "ring_current"]);
   look_.add<Image>(sheet[region.isOpen ? picture_ : picture_ + "_off"]);
-  newOutlineText(look_, std::to_string(region.location.value_or(0)), primary(18).outlined(2, kInk)).at(0, -58);
+  newOutlineText(look_, std::to_string(region.location.value_or(0)), primary(18).outlined(2, kInk)).at(0, -60);
   drawPlate(sheet);
   if (region.isOpen && region.beatBoss) drawStars(sheet);
 }
@@ -54,7 +54,7 @@ void LocationButton::drawPlate(const ImageSheet& sheet) {
   newOutlineText(plate, region_.name, primary(11).outlined(1, kInk).fitted(84));
   auto& cost = plate.add<Group>().at(56, -20);
   cost.add<Image>(sheet["energy_requirement"]);
-  newOutlineText(cost, std::to_string(region_.stamina), primary(12).outlined(1.2, kInk).fitted(20));
+  addText(cost, std::to_string(region_.stamina), primary(13, kInk).fitted(17));
 }
 
 void LocationButton::drawStars(const ImageSheet& sheet) {

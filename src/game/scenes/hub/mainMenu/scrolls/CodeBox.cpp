@@ -13,13 +13,13 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 CodeBox::CodeBox(engine::Stage& stage) : Fluent(stage) {
-  add<Rectangle>(Vec2{250, 40}).rounded(6).stroked(3, kInk);
+  add<Rectangle>(Vec2{250, 36}).rounded(6).stroked(3, kInk);
   code_ = addText(*this, "", fixedWidth(18, kInk).fitted(230));
 }
 
 void CodeBox::edit() {
   if (field_) return;
-  field_ = add<engine::TextField>(Vec2{242, 32}, fixedWidth(18, kInk));
+  field_ = add<engine::TextField>(Vec2{242, 30}, fixedWidth(18, kInk));
   field_->setText(code_->text());
   field_->submitted.connect(*this, [this] { submitted.emit(); });
 }

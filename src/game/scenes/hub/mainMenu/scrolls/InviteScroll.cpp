@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kWidth = 328;
 constexpr double kTextWidth = 290;
-constexpr double kOwnCodeY = 272, kShareY = 417, kCodeEntryY = 562;
+constexpr double kOwnCodeY = 252, kShareY = 393, kCodeEntryY = 534;
 /// The offset at which the last board stands in the screen's upper half, clear of any keyboard.
 constexpr double kTypingOffset = kCodeEntryY - 100;
 
@@ -39,8 +39,8 @@ InviteScroll::InviteScroll(engine::Stage& stage, const I18n& i18n, const std::ve
       inviteTable_(paper().add<engine::ScrollView>(tableIn(column(kWidth, 0)))),
       page_(inviteTable_.content().add<Group>().at(kWidth / 2, 0)),
       gifts_(page_.add<Group>()) {
-  page_.add<Image>(sheet_["small_info"]).at(0, 30);
-  addText(page_, i18n("invitefriendsunlockgift"), primary(15, kInk).fitted(kTextWidth)).at(0, 30);
+  page_.add<Image>(sheet_["small_info"]).at(0, 26);
+  addText(page_, i18n("invitefriendsunlockgift"), primary(15).outlined(1.2, kInk).fitted(270)).at(0, 26);
   renderGifts(progress);
   addOwnCode(username);
   addShareButtons();
@@ -54,9 +54,9 @@ void InviteScroll::showProgress(InviteProgress progress) {
 
 void InviteScroll::renderGifts(InviteProgress progress) {
   gifts_.removeChildren();
-  addText(gifts_, i18n_("currentinvite", progress.invited), primary(22, kInk).fitted(kTextWidth)).at(0, 72);
+  addText(gifts_, i18n_("currentinvite", progress.invited), primary(20, kInk).fitted(kTextWidth)).at(0, 62);
   for (std::size_t index = 0; index < rewards_.size(); ++index) {
-    auto& box = gifts_.add<Group>().at(inRow(index, rewards_.size(), 80), 144);
+    auto& box = gifts_.add<Group>().at(inRow(index, rewards_.size(), 80), 128);
     drawGift(box, rewards_[index], index < progress.collectedRewards);
   }
 }
@@ -84,9 +84,9 @@ Group& InviteScroll::addBoard(double y, std::string title) {
 void InviteScroll::addOwnCode(const std::string& username) {
   auto& board = addBoard(kOwnCodeY, i18n_("stepn", 1));
   addText(board, i18n_("thisisyourcode"), primary(15, kInk).fitted(kTextWidth)).at(0, -14);
-  board.add<Image>(sheet_["code_box"]).at(0, 28);
+  board.add<Image>(sheet_["code_box"]).at(0, 24);
   // In the font in which no two characters look alike, since the code is copied by eye.
-  addText(board, username, fixedWidth(20).embossed().fitted(220)).at(0, 28);
+  addText(board, username, fixedWidth(20).embossed().fitted(220)).at(0, 24);
 }
 
 void InviteScroll::addShareButtons() {
@@ -102,7 +102,7 @@ void InviteScroll::addShareButtons() {
 
 void InviteScroll::addCodeEntry() {
   auto& board = addBoard(kCodeEntryY, i18n_("haveacode"));
-  auto& box = board.add<CodeBox>().at(0, -6).named("codeBox");
+  auto& box = board.add<CodeBox>().at(0, -3).named("codeBox");
   box.onTap([this, &box] { inviteTable_.scrollToPosition(-kTypingOffset, 100ms, [&box] { box.edit(); }); });
   inviteTable_.touchBegan.connect(box, [&box] { box.commit(); });
   closing.connect(box, [&box] { box.commit(); });
@@ -110,7 +110,7 @@ void InviteScroll::addCodeEntry() {
   const auto redeem = [this, &box] { enterCodeBtnOnTap.emit(box.commit()); };
   box.submitted.connect(box, redeem);
   addButton(board, sheet_, "btn_redeem", "btn_redeem_pressed", i18n_("entercode"))
-      .at(0, 39)
+      .at(0, 40)
       .named("redeemBtn")
       .onTap(redeem);
 }

@@ -12,6 +12,11 @@ constexpr Millis kFadeTime = 200ms;
 constexpr Millis kRollerTime = 450ms;
 constexpr double kTileOverlap = 3;
 
+/// The mask is a tenth higher than the screen, and its lower edge travels hidden behind the roller.
+double rolledUpY(const engine::Screen& screen) {
+  return -0.55 * screen.height;
+}
+
 void fadeAway(DisplayObject& object) {
   object.tweenTo({.alpha = 0, .time = kFadeTime, .onComplete = [&object] { object.remove(); }});
 }
@@ -29,10 +34,10 @@ PaperScroll::PaperScroll(engine::Stage& stage, double dimOpacity)
     paper_.add<Image>(tile).anchored(anchor::top).at(screen.center().x, top - 1);
   }
   paper_.maskX = screen.center().x;
-  paper_.maskY = -screen.height / 2 - 40;
+  paper_.maskY = rolledUpY(screen);
   paper_.maskScaleY = 1.1 * screen.height / stage.assets.image(kMask).size.y;
   paper_.setMask(kMask);
-  paper_.tweenTo({.maskY = screen.center().y});
+  paper_.tweenTo({.maskY = screen.center().y, .time = kRollerTime});
 
   scrollRoll_ = add<Image>(sheet["scroll_roll1"]).at(screen.center().x, 0);
   scrollRoll_->tweenTo({.y = screen.height, .time = kRollerTime});
@@ -51,8 +56,8 @@ void PaperScroll::close() {
   fadeAway(*closeBtn_);
   // What is still seen of the paper must not be used any more.
   paper_.addHitArea(paper_.localBounds().size(), paper_.localBounds().center()).swallowInput();
-  paper_.tweenTo({.maskY = -stage().screen.height / 2 - 40, .onComplete = [this] { remove(); }});
-  scrollRoll_->tweenTo({.y = -20});
+  paper_.tweenTo({.maskY = rolledUpY(stage().screen), .onComplete = [this] { remove(); }});
+  scrollRoll_->tweenTo({.y = -10});
   closing.emit();
 }
 

@@ -1,0 +1,316 @@
+#include <gmock/gmock.h>
+
+#include "game/db/Journal.h"
+#include "game/db/Queries.h"
+#include "game/rules/StaminaHelper.h"
+#include "game/scenes/SceneParams.h"
+#include "game/ui/Ui.h"
+#include "support/game/HubSteps.h"
+
+namespace game {
+namespace {
+
+using device::Fate;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class Hub : public testing::Test, public GameRig {
+protected:
+  void enterByTheDoors() {
+    launchToDoors();
+    tap(stage().screen.center());
+  }
+
+  /// Waits for a control to come to rest, and taps it.
+  void press(std::string_view name) {
+    ASSERT_TRUE(waitUntil([&] { return shows(name) && !scenes().isChanging(); })) << name;
+    wait(700ms);
+    tapObject(name);
+  }
+
+  void closeDialog() {
+    scenes().hideOverlay();
+    wait(400ms);
+  }
+
+  /// Teaches two dishes, and sets the stock of their ingredients.
+  void stock(int pieces) {
+    db().run("UPDATE itemTable SET unlocked = 1, learned = 1 WHERE itemId IN ('nigiri_1', 'nigiri_2')");
+    db().run(
+        "UPDATE itemTable SET inUse = 1, quantity = ? WHERE itemId IN (SELECT ingredientId FROM dishes WHERE learned)",
+        pieces);
+  }
+
+  bool isCentred(std::string_view name) const {
+    return shows(name) && std::abs(object(name).localToContent().x - stage().screen.center().x) < 1;
+  }
+
+  std::string countdown() const { return dynamic_cast<Text&>(object("collectTimeText")).text(); }
+  FrameGroup& hud() const { return game().ui.frameGroup; }
+
+  template <class Params>
+  const Params& dialogParams() const {
+    return *scenes().overlay()->params<Params>();
+  }
+
+  /// Comes back from a day as the result screen does, without playing it.
+  void returnFromDay(std::string_view regionId) {
+    scenes().define(scene::endOfDayController,
+                    [](Group& layer) -> engine::Scene& { return layer.add<engine::Scene>(); });
+    state().selectedSubRegion = getRegion(db(), regionId);
+    open(scene::endOfDayController);
+    open(scene::mainMenuController);
+    wait(1s);
+  }
+};
+
+TEST_F(Hub, AFirstRunLeadsFromTheDoorsIntoTheTutorialDay) {
+  enterByTheDoors();
+  waitFor(scene::dailyRewardController);
+  press("okBtn");
+  press("closeBtn");
+  waitFor(scene::loginFacebookController);
+  press("closeBtn");
+  waitFor(scene::tutorialConfirmationController);
+  press("enterBtn");
+  waitFor(scene::gamePlayController);
+
+  EXPECT_EQ(state().selectedSubRegion->regionId, "region_1_0");
+  EXPECT_TRUE(game().ui.tutorial.canRunTut());
+  for (const char* itemId : {"ingredient_12", "ingredient_16"}) {
+    EXPECT_TRUE(getItem(db(), itemId)->inUse);
+    EXPECT_EQ(getAllOperations(db()).usedQuantity[itemId], 25);
+  }
+}
+
+TEST_F(Hub, TheDailyRewardComesOnceForEachCalendarDay) {
+  phone.system.advance(14h + 58min);
+  enterByTheDoors();
+  waitFor(scene::dailyRewardController);
+  const int gift = getItem(db(), "ingredient_12")->quantity;
+
+  enterByTheDoors();
+  waitFor(scene::likeFollowController);
+  EXPECT_EQ(getDailyRewardCount(db()), 1);
+  EXPECT_EQ(getItem(db(), "ingredient_12")->quantity, gift);
+
+  phone.system.advance(2min);
+  enterByTheDoors();
+  waitFor(scene::dailyRewardController);
+  EXPECT_EQ(getDailyRewardCount(db()), 2);
+}
+
+TEST_F(Hub, EachThingThatADayLacksOpensItsDialog) {
+  launchToHub();
+  enterCountry(*this);
+  tapObject("region_1_2");
+  wait(1s);
+  EXPECT_TRUE(isAt(scene::mainMenuController));
+
+  stock(10);
+  const int kinds = static_cast<int>(getAllIngredients(db()).size());
+  db().set(&DbSettings::totalFridgeSlot, kinds - 1);
+  game().stamina.reduceStamina(19);
+  tapObject("region_1_0");
+  waitFor(scene::tutorialConfirmationController);
+  closeDialog();
+
+  tapObject("region_1_1");
+  waitFor(scene::expandFridgeController);
+  EXPECT_EQ(dialogParams<ExpandFridgeParams>().exceedQuantity, 1);
+  closeDialog();
+
+  db().unlockSlot(1);
+  tapObject("region_1_1");
+  waitFor(scene::refillStaminaController);
+  closeDialog();
+  EXPECT_TRUE(hud().isShown());
+
+  game().stamina.addStamina(1);
+  for (const int pieces : {10, 0}) {
+    stock(pieces);
+    tapObject("region_1_1");
+    waitFor(scene::warningController);
+    EXPECT_EQ(dialogParams<WarningParams>().noIngredient, pieces == 0);
+    closeDialog();
+  }
+  EXPECT_EQ(db().getTotalStamina(), 2);
+}
+
+TEST_F(Hub, HelpersAreAskedForUntilTheyComeAndTheChosenOneJoinsTheDay) {
+  launchToHub();
+  stock(11);
+  enterCountry(*this);
+  phone.http.expect("getHelpers", Fate::loseRequest());
+  for (const bool areOffered : {false, true, true}) {
+    closeDialog();
+    tapObject("region_1_1");
+    waitFor(scene::selectHelperController);
+    EXPECT_EQ(dialogParams<SelectHelperParams>().selectedHelpers.empty(), !areOffered);
+  }
+  EXPECT_THAT(phone.http.sent("getHelpers"), SizeIs(2));
+
+  const HelperRecord helper = dialogParams<SelectHelperParams>().selectedHelpers.front();
+  state().selectedHelper = helper;
+  closeDialog();
+  waitFor(scene::inGameBoosterController);
+  EXPECT_EQ(scenes().current()->params<GamePlayParams>()->helper->objectId, helper.objectId);
+  EXPECT_EQ(state().selectedSubRegion->regionId, "region_1_1");
+  EXPECT_FALSE(state().selectedHelper);
+}
+
+TEST_F(Hub, AClearedStageOpensTheNextAndTheLastOneLeadsToTheNextCountry) {
+  launchToHub();
+  enterCountry(*this);
+  returnFromDay("region_1_1");
+  EXPECT_TRUE(isCentred("region_1_1"));
+  EXPECT_TRUE(shows("ring_lock"));
+
+  clearStages(*this, 1, 1, 1.4);
+  returnFromDay("region_1_1");
+  EXPECT_TRUE(isCentred("region_1_2"));
+  EXPECT_TRUE(shows("star2") && shows("star4") && !shows("star3"));
+  tapObject("region_1_2");
+  wait(1s);
+  EXPECT_FALSE(isAt(scene::mainMenuController));
+  closeDialog();
+
+  const int last = db().value<int>("SELECT max(location) FROM regionTable WHERE country = 1");
+  clearStages(*this, 1, last);
+  returnFromDay("region_1_" + std::to_string(last));
+  EXPECT_TRUE(isCentred("region_2"));
+  EXPECT_TRUE(shows("gachaBtn") && !shows("backBtn"));
+  tapObject("region_2");
+  waitFor(scene::requestTicketController);
+  EXPECT_EQ(state().selectedCountry->country, 2);
+
+  launchToHub();
+  EXPECT_TRUE(isCentred("region_2"));
+}
+
+TEST_F(Hub, TheFocusFollowsTheFingerAndHastyTapsLeaveTheMapInOrder) {
+  launchToHub();
+  const Vec2 middle = stage().screen.center();
+  touch(engine::TouchPhase::began, middle);
+  touch(engine::TouchPhase::moved, middle - Vec2{90, 0});
+  wait(300ms);
+  EXPECT_DOUBLE_EQ(object("region_1").xScale, 0.7);
+  EXPECT_DOUBLE_EQ(object("region_2").xScale, 1);
+  touch(engine::TouchPhase::moved, middle - Vec2{20, 0});
+  touch(engine::TouchPhase::ended, middle - Vec2{20, 0});
+  wait(1s);
+  EXPECT_TRUE(isAt(scene::mainMenuController) && isCentred("region_1"));
+
+  tap(middle);
+  wait(150ms);
+  tap(middle - Vec2{0, 30});
+  wait(250ms);
+  EXPECT_TRUE(isAt(scene::mainMenuController) && isCentred("region_1_1"));
+  tapObject("backBtn");
+  wait(2s);
+  EXPECT_TRUE(shows("treasureBtn") && shows("dailyDiamondBtn") && !shows("region_1_1"));
+  EXPECT_DOUBLE_EQ(object("region_1").xScale, 1);
+}
+
+TEST_F(Hub, OverlappingLeaderboardsCountOnceAndRestoreThePlayersOwnResults) {
+  launchToHub();
+  clearStages(*this, 1, 1);
+  enterCountry(*this);
+  returnFromDay("region_1_1");
+  db().run("UPDATE regionTable SET beatBoss = 0, currentMax = 9999 WHERE regionId = 'region_1_1'");
+
+  phone.http.expect("classes/HighScore", Fate::delayed(3s), 2);
+  returnFromDay("region_1_1");
+  returnFromDay("region_1_1");
+  wait(3s);
+  const auto photos = shown(object("region_1_1").parent());
+  EXPECT_EQ(std::ranges::count(photos, "photo", &DisplayObject::name), 1);
+  const RegionRecord first = getRegion(db(), "region_1_1").value();
+  EXPECT_TRUE(first.beatBoss);
+  EXPECT_EQ(first.currentMax, first.target);
+}
+
+TEST_F(Hub, TheDailyDiamondIsDueAfter24HoursAndPaidOnce) {
+  launchToHub();
+  const int diamonds = db().getTotalDiamond();
+  goAway(23h + 30min);
+  wait(2s);
+  EXPECT_THAT(countdown(), testing::StartsWith("00:29:5"));
+  tapObject("dailyDiamondBtn");
+  EXPECT_THAT(game().ui.toasts.shown(), ElementsAre(HasSubstr("00:29:5")));
+  EXPECT_EQ(db().getTotalDiamond(), diamonds);
+
+  goAway(30min);
+  wait(3s);
+  EXPECT_EQ(countdown(), text("redeem"));
+  for (int taps = 0; taps < 2; ++taps) {
+    tapObject("dailyDiamondBtn");
+    wait(3s);
+  }
+  EXPECT_TRUE(hud().isShown());
+  EXPECT_EQ(hud().diamondCountText->text(), std::to_string(diamonds + 1));
+  EXPECT_THAT(phone.notifications.scheduled, SizeIs(testing::Ge(2)));
+
+  launchToHub();
+  EXPECT_EQ(db().getTotalDiamond(), diamonds + 1);
+  EXPECT_THAT(countdown(), testing::StartsWith("23:59:"));
+}
+
+TEST_F(Hub, StaminaRefillsOnTheHud) {
+  launchToHub();
+  game().stamina.reduceStamina(2);
+  goAway(534s);
+  wait(1s);
+  EXPECT_EQ(hud().staminaNumText->text(), "18");
+  EXPECT_THAT(hud().coolDownClock->text(), testing::AnyOf("1:05", "1:06"));
+  wait(67s);
+  EXPECT_EQ(hud().staminaNumText->text(), "19");
+}
+
+TEST_F(Hub, AnOfflineStartGivesNoGiftsAndEvenAnEmptyMapStands) {
+  launchToHub();
+  db().run("DELETE FROM regionTable");
+  phone.http.online = false;
+  phone.system.advance(24h);
+  enterByTheDoors();
+  wait(2s);
+  EXPECT_TRUE(isAt(scene::mainMenuController));
+  EXPECT_FALSE(state().hasDailyGacha);
+  press("closeBtn");
+  wait(1s);
+  drag({400, 160}, {200, 160});
+
+  press("inviteBtn");
+  wait(1s);
+  EXPECT_TRUE(showsText(db().dbSettings.defaultUsername.value()));
+  drag({285, 280}, {285, 100}, 1s);
+  press("btn_sms");
+  EXPECT_THAT(game().ui.toasts.shown(), ElementsAre(text("noconnection")));
+}
+
+TEST_F(Hub, EachButtonLeadsToItsScreenAndTheBackKeyAsksFirst) {
+  launchToHub();
+  const std::pair<const char*, std::string_view> ways[] = {
+      {"gachaBtn", scene::gachaController},       {"collectionBtn", scene::libraryController},
+      {"iapBtn", scene::iapController},           {"treasureBtn", scene::treasureController},
+      {"settingsBtn", scene::settingsController}, {"storeBtn", scene::storeController},
+      {"sensei_bg", scene::senseiController},     {"staminaBarGroup", scene::refillStaminaController}};
+  for (const auto& [control, destination] : ways) {
+    press(control);
+    waitFor(destination);
+    wait(1s);
+    pressBackKey();
+    waitFor(scene::mainMenuController);
+    wait(600ms);
+    EXPECT_TRUE(hud().isShown() && shows("storeBtn") && shows("staminaBarGroup")) << control;
+  }
+  for (const int button : {1, 0}) {
+    pressBackKey();
+    phone.alerts.answer(button);
+    EXPECT_EQ(phone.system.exitRequested, button == 0);
+  }
+}
+
+}  // namespace
+}  // namespace game
