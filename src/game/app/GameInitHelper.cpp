@@ -123,10 +123,10 @@ void GameInitHelper::finishFirstScene(bool isResume, const std::optional<UserRec
   clock_.noteSyncEnded();
   if (loginUser) game_.state.loginUser = loginUser;
   game_.notifications.registerScheduleNotification();
-  if (isResume) {
-    game_.ui.frameGroup.refreshResources();
-    if (game_.ui.doors.isFirstSplashClose()) game_.ui.doors.openDoor();
-  } else if (take(isHubDue_)) {
+  game_.ui.frameGroup.refreshResources();
+  // Also after a resume that took the way of a start: the hub offers its enter button only once.
+  if (game_.ui.doors.isFirstSplashClose()) game_.ui.doors.openDoor();
+  if (!isResume && take(isHubDue_)) {
     // A resume during the first sync starts a second one that ends with it, and the hub is entered once for both.
     game_.scenes.gotoScene(scene::mainMenuController, {.effect = engine::Effect::fade, .time = 600ms});
   }

@@ -28,10 +28,10 @@ void DbManager::init(const std::string& fileName) {
   Database db = open(fileName);
   DbSettings settings = getDbSettings(db);
   if (saved_) {
-    // An unanswered push belongs to the journal of its file.
-    auto pendingPush = std::move(settings.pendingPush);
-    settings = dbSettings;
-    settings.pendingPush = std::move(pendingPush);
+    // What the backend has yet to answer belongs to the account of its file.
+    DbSettings own = std::exchange(settings, dbSettings);
+    settings.pendingPush = std::move(own.pendingPush);
+    settings.pendingClaims = std::move(own.pendingClaims);
     if (!storeSettings(db, settings)) throw DatabaseError(db.file(), db.lastError());
   }
   adopt(std::move(db), std::move(settings));

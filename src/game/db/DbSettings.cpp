@@ -5,6 +5,7 @@
 namespace game {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PendingPush, requestId, userId, body, lastRowId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PendingClaim, requestId, userId, body)
 NLOHMANN_JSON_SERIALIZE_ENUM(SwitchState, {{SwitchState::On, "on"}, {SwitchState::Off, "off"}})
 
 namespace {
@@ -23,6 +24,7 @@ void forEachField(auto visit) {
   visit("defaultPassword", &DbSettings::defaultPassword);
   visit("facebookLogin", &DbSettings::facebookLogin);
   visit("pendingPush", &DbSettings::pendingPush);
+  visit("pendingClaims", &DbSettings::pendingClaims);
   visit("language", &DbSettings::language);
   visit("soundState", &DbSettings::soundState);
   visit("musicState", &DbSettings::musicState);

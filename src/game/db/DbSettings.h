@@ -28,6 +28,17 @@ struct PendingPush {
   bool operator==(const PendingPush&) const = default;
 };
 
+/// A reward that the player has, and of which the backend has not yet said that it knows. It is saved for the same
+/// reason.
+struct PendingClaim {
+  std::string requestId;
+  /// Empty for a claim that was made while nobody was signed in.
+  std::string userId;
+  std::string body;
+
+  bool operator==(const PendingClaim&) const = default;
+};
+
 /// The player's settings record, stored as one JSON object.
 struct DbSettings {
   double totalCoin = 0;
@@ -49,6 +60,7 @@ struct DbSettings {
   std::optional<std::string> defaultPassword;
   bool facebookLogin = false;
   std::optional<PendingPush> pendingPush;
+  std::vector<PendingClaim> pendingClaims;
 
   std::optional<std::string> language;
   SwitchState soundState = SwitchState::On;

@@ -38,6 +38,7 @@ void GameSync::fetchAllData(bool isForced, const engine::Scope& owner,
 
 void GameSync::run(const SignIn& signIn) {
   const int pushesBefore = pusher_.acceptedCount();
+  const int claimsBefore = user_.acceptedCount();
   signIn(scope_, [=, this](const ParseResult<UserRecord>& signedIn) {
     if (!signedIn.succeeded()) return finish(std::nullopt);
     analytics_.setCustomUserId(db_.dbSettings.defaultUsername.value_or(""));
@@ -54,7 +55,10 @@ void GameSync::run(const SignIn& signIn) {
       if ((pending && pending->userId == parse_.userId()) || pusher_.acceptedCount() != pushesBefore) {
         return pusher_.pushChanges(scope_, [=, this](const auto&) { run(signIn); });
       }
-      pushAndRestore(*signedIn.response, data);
+      pushAndRestore(signIn, *signedIn.response, claimsBefore);
+      if (data.currentVersion && data.currentVersion != signedIn.response->currentCode) {
+        user_.setLatestVersionCode(*data.currentVersion);
+      }
     });
   });
 }
@@ -70,12 +74,15 @@ void GameSync::fetch(bool isForced, const std::function<void(const LevelData&)>&
   parse_.callCloudFunction<LevelData>("levelData", levelDataParameters(isForced), decodeLevelData, scope_, onResult);
 }
 
-void GameSync::pushAndRestore(const UserRecord& user, const LevelData& data) {
+void GameSync::pushAndRestore(const SignIn& signIn, const UserRecord& user, int claimsAtSignIn) {
   pusher_.pushChanges(scope_, [=, this](const std::optional<ChangeSet>& changes) {
+    // A record that may lack a claimed reward would take it from the player, or let it be granted again.
+    if (user_.hasUnsentClaims() || user_.acceptedCount() != claimsAtSignIn) {
+      return user_.sendClaims(scope_, [=, this] { run(signIn); });
+    }
     restoreProgress(db_, user, changes);
     finish(user);
   });
-  if (data.currentVersion && data.currentVersion != user.currentCode) user_.setLatestVersionCode(*data.currentVersion);
 }
 
 void GameSync::finish(const std::optional<UserRecord>& loginUser) {

@@ -41,7 +41,7 @@ public:
 private:
   void run(const SignIn& signIn);
   void fetch(bool isForced, const std::function<void(const LevelData&)>& onFetched, const std::function<void()>& again);
-  void pushAndRestore(const UserRecord& user, const LevelData& data);
+  void pushAndRestore(const SignIn& signIn, const UserRecord& user, int claimsAtSignIn);
   void finish(const std::optional<UserRecord>& loginUser);
 
   Parse& parse_;

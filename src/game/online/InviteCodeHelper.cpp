@@ -7,11 +7,13 @@
 #include "game/online/Answers.h"
 #include "game/online/Parse.h"
 #include "game/online/Requests.h"
+#include "game/online/UserUpdates.h"
 
 namespace game {
 
-InviteCodeHelper::InviteCodeHelper(Parse& parse, DbManager& db, const std::vector<InviteReward>& rewards)
-    : parse_(parse), db_(db), rewards_(rewards) {}
+InviteCodeHelper::InviteCodeHelper(Parse& parse, UserUpdates& updates, DbManager& db,
+                                   const std::vector<InviteReward>& rewards)
+    : parse_(parse), updates_(updates), db_(db), rewards_(rewards) {}
 
 void InviteCodeHelper::addInviteCode(const std::string& code, const engine::Scope& owner, OnResult<Accepted> onResult) {
   parse_.callCloudFunction("inviteFriends", inviteParameters(code), decodeAccepted, owner, std::move(onResult));
@@ -23,7 +25,6 @@ std::vector<std::string> InviteCodeHelper::checkIfCollected(UserRecord& user) {
     const bool collected = std::ranges::count(user.collectedInviteRewards, reward.inviteId) > 0;
     if (collected || reward.count > user.inviteFriends || !grant(reward)) continue;
     user.collectedInviteRewards.push_back(reward.inviteId);
-    setClaimReward(reward.inviteId);
     granted.push_back(reward.inviteId);
   }
   resourcesChanged.emit();
@@ -42,11 +43,8 @@ bool InviteCodeHelper::grant(const InviteReward& reward) {
       }
       break;
   }
+  updates_.setClaimReward(reward.inviteId);
   return transaction.commit();
-}
-
-void InviteCodeHelper::setClaimReward(const std::string& inviteId) {
-  if (parse_.isSignedIn()) parse_.updateObject(parse_.userId(), inviteRewardBody(inviteId), scope_, [](const auto&) {});
 }
 
 }  // namespace game

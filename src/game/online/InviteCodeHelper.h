@@ -11,11 +11,12 @@ namespace game {
 
 class DbManager;
 class Parse;
+class UserUpdates;
 
 /// Invite codes, and the rewards for the number of friends invited.
 class InviteCodeHelper {
 public:
-  InviteCodeHelper(Parse& parse, DbManager& db, const std::vector<InviteReward>& rewards);
+  InviteCodeHelper(Parse& parse, UserUpdates& updates, DbManager& db, const std::vector<InviteReward>& rewards);
 
   /// The balances may have changed: the HUD should be refreshed.
   engine::Signal<> resourcesChanged;
@@ -28,12 +29,11 @@ public:
 
 private:
   bool grant(const InviteReward& reward);
-  void setClaimReward(const std::string& inviteId);
 
   Parse& parse_;
+  UserUpdates& updates_;
   DbManager& db_;
   const std::vector<InviteReward>& rewards_;
-  engine::Scope scope_;
 };
 
 }  // namespace game

@@ -71,8 +71,6 @@ std::string changeSetBody(const ChangeSet& changes) {
 std::string dailyRewardBody(const DailyRewardClaim& claim) {
   Json body{{"dailyRewards", addUnique(Json::array({claim.day}))}};
   if (claim.balance) body[*claim.balance] = increment(claim.amount);
-  if (claim.ownedIngredient) body["ownedIngredient"] = *claim.ownedIngredient;
-  if (claim.dish) body["learnedSushi"] = addDishes({*claim.dish});
   return toText(body);
 }
 

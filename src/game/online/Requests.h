@@ -19,9 +19,6 @@ struct DailyRewardClaim {
   /// "diamond" or "coin", with the amount gained.
   std::optional<std::string> balance;
   int amount = 0;
-  /// For an ingredient: the whole stock, and the `objectId` of the dish that comes with it.
-  std::optional<std::vector<OwnedIngredient>> ownedIngredient;
-  std::optional<std::string> dish;
 };
 
 std::string signUpBody(const NewUser& user);

@@ -1,34 +1,57 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Scope.h"
 
 namespace game {
 
 class DbManager;
+class JournalPusher;
 class Parse;
+struct PendingClaim;
 class Resender;
 
-/// What is written straight into the signed-in player's record, past the journal. Each update is sent until it is
-/// accepted; when nobody is signed in, none is.
+/// What is written straight into the player's record, past the journal. A claim is saved until the backend has accepted
+/// it, so that it counts exactly once; make it in the transaction that gives the reward.
 class UserUpdates {
 public:
-  UserUpdates(Parse& parse, Resender& resender, DbManager& db);
+  UserUpdates(Parse& parse, Resender& resender, JournalPusher& pusher, DbManager& db);
 
   /// `kind` is "diamond", "coin" or an ingredient's id; any other records only the day. An ingredient must already
   /// have been added to the local stock.
   void claimDailyReward(const std::string& kind, int amount, int day);
 
-  /// The version is JSON text, as `LevelData` gives it.
+  /// Records an invite reward as collected.
+  void setClaimReward(const std::string& inviteId);
+
+  /// Sends the saved claims, and calls back when none is left or nobody is signed in.
+  void sendClaims(const engine::Scope& owner, std::function<void()> onSent);
+
+  bool hasUnsentClaims() const;
+
+  /// Rises with each claim that the backend accepts.
+  int acceptedCount() const { return acceptedCount_; }
+
+  /// Sent until it is accepted, if somebody is signed in. The version is JSON text, as `LevelData` gives it.
   void setLatestVersionCode(const std::string& version);
 
 private:
-  void update(const std::string& changesJson);
+  void claim(std::string changesJson);
+  void journalIngredientReward(const std::string& ingredientId, int amount);
+  void sendNextClaim();
+  bool isDue(const PendingClaim& claim) const;
+  bool settle(const PendingClaim& claim);
 
   Parse& parse_;
   Resender& resender_;
+  JournalPusher& pusher_;
   DbManager& db_;
+  std::vector<std::function<void()>> waiting_;
+  bool sending_ = false;
+  int acceptedCount_ = 0;
   engine::Scope scope_;
 };
 

@@ -80,6 +80,17 @@ TEST_F(LifeCycle, AResumeDuringTheFirstSyncMakesNoSecondAccount) {
   EXPECT_EQ(phone.http.sent("POST /1/users").size(), 1u);
 }
 
+TEST_F(LifeCycle, AResumeAfterARefusedFirstSignUpOpensTheDoorsAgain) {
+  phone.http.expect("POST /1/users", Fate::refuse());
+  launchToDoors();
+  tap(stage().screen.center());
+  ASSERT_TRUE(waitUntil([&] { return game().ui.doors.isOpen(); }));
+  goAway(5s);
+  EXPECT_FALSE(game().ui.doors.isOpen());
+  EXPECT_TRUE(waitUntil([&] { return game().ui.doors.isOpen(); }));
+  EXPECT_FALSE(db().dbSettings.isFirstTimeRun);
+}
+
 TEST(BundledServer, KeepsTheAccountOfEveryEditionBetweenRuns) {
   for (const char* edition : {"world", "japan", "korea", "taiwan", "china"}) {
     GameRig rig({.edition = edition, .usesBundledServer = true});

@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "OnlineTest.h"
 
 namespace game {
 namespace {
@@ -17,8 +17,8 @@ using Ids = std::vector<std::string>;
 constexpr char kLink[] = "PUT /1/users";
 
 /// A player who has started the game, and who answers the login sheet with a name.
-struct Friend : Player {
-  Friend(const backend::Server& server, const std::string& name) : Player(server) {
+struct Friend : OnlinePlayer {
+  Friend(const backend::Server& server, const std::string& name) : OnlinePlayer(server) {
     phone.socialSheets.names.alwaysAnswer(name);
     EXPECT_TRUE(sync());
   }

@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "OnlineTest.h"
 #include "game/online/NotificationHelper.h"
 #include "game/rules/GameClock.h"
 
@@ -25,7 +25,7 @@ struct LinkTest : OnlineTest {
     return {session.at("id"), session.at("access_token"), "2099-01-01T00:00:00.000Z", "Ann"};
   }
 
-  static std::optional<ParseResult<UserRecord>> link(Player& who, const FacebookIdentity& identity) {
+  static std::optional<ParseResult<UserRecord>> link(OnlinePlayer& who, const FacebookIdentity& identity) {
     return who.resultOf<UserRecord>(std::bind_front(&Parse::linkingWithFacebook, &who.online().parse, identity));
   }
 };
@@ -37,7 +37,7 @@ TEST_F(LinkTest, AnIdentityIsAttachedOnceAndAfterThatSignsIn) {
   EXPECT_TRUE(linked.succeeded() && linked.time && player.db().isFacebookLogin());
   EXPECT_EQ(linked.status, 201);
 
-  Player second(server);
+  OnlinePlayer second(server);
   ASSERT_TRUE(second.sync());
   EXPECT_FALSE(link(second, {identity.id, "", identity.expirationDate}));
   EXPECT_THAT(second.phone.console.lines, ElementsAre("Missing login data"));
@@ -166,8 +166,9 @@ TEST_F(CommunityTest, DailyRewardsGoStraightToTheRecordAndCountOnce) {
   addIngredient(db, "ingredient_29", 88888);
   online.user.claimDailyReward("ingredient_29", 88888, 30);
   online.user.claimDailyReward("", 0, 4);
-  EXPECT_EQ(player.lastBody("PUT"), R"({"dailyRewards":{"__op":"AddUnique","objects":[4]}})"_json);
   player.phone.settle();
+  const auto updates = http.sent("PUT");
+  EXPECT_EQ(updates.at(updates.size() - 2).body, R"({"dailyRewards":{"__op":"AddUnique","objects":[4]}})");
 
   const UserRecord record = player.record();
   EXPECT_EQ(record.diamond, 6);
@@ -178,7 +179,7 @@ TEST_F(CommunityTest, DailyRewardsGoStraightToTheRecordAndCountOnce) {
 }
 
 TEST_F(CommunityTest, AnInviteCodeCountsOnceForBothPlayers) {
-  Player guest(server);
+  OnlinePlayer guest(server);
   ASSERT_TRUE(guest.sync());
   const auto enter = [&](const std::string& code) {
     return guest.resultOf<Accepted>(std::bind_front(&InviteCodeHelper::addInviteCode, &guest.online().invites, code))
@@ -204,6 +205,7 @@ TEST_F(CommunityTest, EachInviteRewardIsGrantedOnce) {
   EXPECT_THAT(online.invites.checkIfCollected(user), IsEmpty());
 
   EXPECT_THAT(journalOf(db), ElementsAre("coin 1000000", "ingredient_3 20", "ingredient_16 20", "diamond 10"));
+  player.phone.settle();
   EXPECT_EQ(player.record().collectedInviteRewards, user.collectedInviteRewards);
 }
 

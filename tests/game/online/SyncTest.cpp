@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "OnlineTest.h"
 #include "device/Files.h"
 
 namespace game {
@@ -125,7 +125,6 @@ TEST_F(SyncTest, ProgressMadeOfflineWaitsForTheNextSync) {
   http.requests.clear();
   playForAWhile();
   player.online().pusher.pushChanges(player.run->scope, [](const auto&) { FAIL(); });
-  player.online().user.claimDailyReward("coin", 500, 2);
   EXPECT_THAT(http.requests, IsEmpty());
 
   http.online = true;
@@ -207,6 +206,69 @@ TEST_F(SyncTest, AnUpdateCountsOnceWhenTheGameEndsBeforeItsAnswer) {
     expectProgressOf(whiles += 2);
   }
   expectBackendToHold(whiles);
+}
+
+TEST_F(SyncTest, ADailyRewardCountsOnceWhateverBecomesOfItsClaim) {
+  ASSERT_TRUE(player.sync());
+  int day = 0;
+  const auto claim = [&] {
+    player.online().user.claimDailyReward("coin", 500, ++day);
+    db().addCoin(500);
+    player.phone.settle();
+  };
+  const auto expectAllClaims = [&] {
+    ASSERT_TRUE(player.run->loginUser) << day;
+    EXPECT_EQ(db().getTotalCoin(), 1000 + 500 * day);
+    EXPECT_EQ(player.record().coin, 1000 + 500 * day);
+    EXPECT_THAT(player.record().dailyRewards, SizeIs(day));
+  };
+  for (const Fate& fate : {Fate::loseAnswer(), Fate::loseRequest()}) {
+    http.expect(kUpdate, fate, 4);
+    claim();
+    player.relaunch();
+    player.sync();
+    expectAllClaims();
+  }
+
+  // While nobody is signed in.
+  player.relaunch();
+  claim();
+  player.sync();
+  expectAllClaims();
+
+  // After the backend has answered a login, and before that answer arrives.
+  http.expect(kLogin, Fate::delayed(2s));
+  player.sync();
+  claim();
+  player.wait(2s);
+  expectAllClaims();
+}
+
+TEST_F(SyncTest, TheLastDailyRewardKeepsItsDishAndDoublesNoOtherStock) {
+  ASSERT_TRUE(player.sync());
+  changeStock(db(), "ingredient_3", 30);
+  addIngredient(db(), "ingredient_29", 88888);
+  learnDish(db(), "nigiri_31");
+  player.online().user.claimDailyReward("ingredient_29", 88888, 30);
+  player.phone.settle();
+  player.relaunch();
+  ASSERT_TRUE(player.sync());
+  EXPECT_THAT(getOwnedIngredients(db()),
+              ElementsAre(OwnedIngredient{"ingredient_3", 30}, OwnedIngredient{"ingredient_29", 88888}));
+  EXPECT_TRUE(getItem(db(), "nigiri_31")->learned);
+}
+
+TEST_F(SyncTest, AnInviteRewardIsNotGrantedAgainWhenItsClaimWasLost) {
+  ASSERT_TRUE(player.sync());
+  http.expect(kUpdate, Fate::loseRequest(), 4);
+  for (int run = 0; run < 2; ++run) {
+    player.run->loginUser->inviteFriends = 5;
+    player.online().invites.checkIfCollected(*player.run->loginUser);
+    player.phone.settle();
+    player.relaunch();
+    ASSERT_TRUE(player.sync());
+  }
+  EXPECT_EQ(db().getTotalCoin(), 1'001'000);
 }
 
 TEST_F(SyncTest, OverlappingPushesAndASyncNeverSendARowTwice) {

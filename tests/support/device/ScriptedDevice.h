@@ -53,9 +53,9 @@ public:
   /// never stops asking.
   void settle();
 
-private:
   static std::uint64_t nextSeed();
 
+private:
   bool deliver(engine::Millis elapsed);
 };
 

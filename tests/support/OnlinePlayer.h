@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include "backend/Server.h"
@@ -16,10 +14,10 @@
 namespace game {
 
 /// A phone with the game's saved state and online services on it, and no display.
-struct Player {
+struct OnlinePlayer {
   /// What one launch holds.
   struct Run {
-    explicit Run(Player& player)
+    explicit Run(OnlinePlayer& player)
         : db(player.phone.folders.documents, shippedTables(), player.config.levelDesign),
           online(player.services, timers, db, player.config, shippedTables(), player.i18n),
           facebook(player.services, timers, online, db, player.config, player.i18n) {
@@ -37,7 +35,10 @@ struct Player {
     std::optional<UserRecord> loginUser;
   };
 
-  explicit Player(const backend::Server& server) : address(server.address()) { run.emplace(*this); }
+  explicit OnlinePlayer(const backend::Server& server, std::uint64_t seed = device::ScriptedDevice::nextSeed())
+      : address(server.address()), phone({}, seed) {
+    run.emplace(*this);
+  }
 
   DbManager& db() { return run->db; }
   ParseHelper& online() { return run->online; }
@@ -94,13 +95,6 @@ struct Player {
   Config config;
   I18n i18n{"assets/content", Edition::World};
   std::optional<Run> run;
-};
-
-/// The real server, and one player who has not started yet.
-struct OnlineTest : testing::Test {
-  backend::Server server{{.passwordCost = backend::kLowestPasswordCost, .seed = 1}};
-  Player player{server};
-  device::ScriptedHttp& http = player.phone.http;
 };
 
 }  // namespace game
