@@ -85,6 +85,7 @@ TEST_F(BackendAccounts, RefusesWrongRequestsAndChangesNothing) {
       {"unproven identity", alongside("facebookId", "100000000000001"), 400, 105},
       {"wrong type", alongside("diamond", "many"), 400, 111},
       {"wrong entry", alongside("sushiLevel", {1, 2}), 400, 111},
+      {"unreadable level", alongside("sushiLevel", R"([{"objectId":"a","level":3e9}])"_json), 400, 111},
       {"wrong operator", alongside("ownedDeco", increment(1)), 400, 111},
       {"overflow", alongside("diamond", increment(1e308)), 400, 111},
       {"cut short", rest("PUT", own, R"({"coin": 99)", session), 400, 107},

@@ -9,6 +9,7 @@ namespace backend {
 namespace {
 
 constexpr std::size_t kLongestList = 2000;
+constexpr int kHighestDishLevel = 1000;
 /// Up to here a double holds every whole number.
 constexpr double kLargestAmount = 9e15;
 
@@ -16,6 +17,11 @@ using Shape = bool (*)(const Json&);
 
 bool isAmount(const Json& value) {
   return value.is_number() && std::abs(value.get<double>()) <= kLargestAmount;
+}
+
+/// Other players' games read it and reckon prices from it, and one level that they cannot read spoils their whole list.
+bool isLevel(const Json& value) {
+  return value.is_number() && value >= 0 && value <= kHighestDishLevel;
 }
 
 bool isText(const Json& value) {
@@ -50,7 +56,7 @@ bool isDecoration(const Json& value) {
 }
 
 bool isDishLevel(const Json& value) {
-  return isRecord(value, {{"objectId", isText}, {"level", isAmount}});
+  return isRecord(value, {{"objectId", isText}, {"level", isLevel}});
 }
 
 template <Shape isEntry>
