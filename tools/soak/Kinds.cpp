@@ -1,0 +1,23 @@
+#include "soak/Kinds.h"
+
+#include <stdexcept>
+
+namespace soak {
+namespace {
+
+constexpr Kind kKinds[] = {
+    {"flaky", soakFlakyBackend, 40},
+    {"mutated", soakMutatedRequests},
+};
+
+}  // namespace
+
+std::span<const Kind> allKinds() {
+  return kKinds;
+}
+
+void require(bool holds, const std::string& complaint) {
+  if (!holds) throw std::runtime_error(complaint);
+}
+
+}  // namespace soak

@@ -1,0 +1,115 @@
+#include "soak/Visitor.h"
+
+#include <nlohmann/json.hpp>
+
+#include "device/Url.h"
+#include "game/online/Parse.h"
+#include "game/online/Requests.h"
+#include "soak/Kinds.h"
+
+namespace soak {
+
+using Json = nlohmann::json;
+
+Visitor::Visitor(const backend::Server& server, std::string name) : name(std::move(name)), port_(server.port()) {
+  const game::NewUser user{.credential = {this->name, secret()}, .deviceId = secret(), .coin = 1000};
+  objectId = ask(rest("POST", "users", signUpBody(user))).at("objectId");
+  dishId_ = ask(rest("POST", "functions/levelData", "{}")).at("/result/sushi/0/objectId"_json_pointer);
+  signInAndReadAll();
+  ask(rest("PUT", "users/" + objectId, authData(facebookId)));
+  ask(progressRequest(objectId));
+  ask(submitRequest(900));
+}
+
+std::vector<RawRequest> Visitor::requestsAbout(const Visitor& other) const {
+  const game::DailyRewardClaim claim{.day = 2, .balance = "coin", .amount = 500};
+  return {rest("POST", "users", game::signUpBody({.credential = {other.name, "guess"}})),
+          rest("GET", "login?username=" + other.name + "&password=guess", ""),
+          rest("POST", "users", authData(facebookId)),
+          rest("POST", "users", authData(other.facebookId)),
+          rest("PUT", "users/" + objectId, authData(other.facebookId)),
+          progressRequest(objectId),
+          progressRequest(objectId),
+          progressRequest(other.objectId),
+          rest("PUT", "users/" + objectId, dailyRewardBody(claim)),
+          rest("PUT", "users/" + other.objectId, dailyRewardBody(claim)),
+          rest("POST", "functions/levelData", game::levelDataParameters(true)),
+          rest("POST", "functions/inviteFriends", game::inviteParameters(other.name)),
+          rest("GET", "classes/Announcement?limit=200", ""),
+          submitRequest(5000),
+          helpersRequest(),
+          scoresRequest(other),
+          social("POST", "me/apprequests", "data=sendStamina&message=Enjoy&to=" + other.facebookId),
+          social("POST", "session", "name=" + other.name + "&secret=" + std::string(32, 'g')),
+          social("GET", "me/friends"),
+          social("GET", "me/apprequests"),
+          social("GET", other.facebookId + "/picture"),
+          social("POST", "me/feed", "caption=Hello&link=here"),
+          social("POST", "", "batch=" + device::urlEscape(R"([{"method":"DELETE","relative_url":"1"}])"))};
+}
+
+Json Visitor::ask(const RawRequest& request) const {
+  const RawAnswer answer = sendRaw(port_, request.bytes());
+  require(answer.status == 200 || answer.status == 201, name + "'s " + request.target + " got: " + answer.body);
+  return Json::parse(answer.body);
+}
+
+Json Visitor::signInAndReadAll() {
+  const Json identity = ask(social("POST", "session", "name=" + name + "&secret=" + std::string(32, 's') + secret()));
+  facebookId = identity.at("id");
+  accessToken = identity.at("access_token");
+  Json record = ask(rest("GET", "login?username=" + name + "&password=" + secret(), ""));
+  sessionToken = record.at("sessionToken");
+  record.erase("sessionToken");
+  // Anybody may enter a player's invite code.
+  record.erase("inviteFriends");
+  return {record, ask(scoresRequest(*this)), ask(social("GET", "me")), ask(social("GET", "me/feed"))};
+}
+
+RawRequest Visitor::helpersRequest() const {
+  return rest("POST", "functions/getHelpers", game::helperParameters({"nobody"}, friendIds, 0, 7000));
+}
+
+RawRequest Visitor::scoresRequest(const Visitor& of) const {
+  RawRequest query = rest("POST", "classes/HighScore",
+                          game::Parse::where(game::highScoreCondition({of.facebookId}, objectId), "user"));
+  query.headers.emplace_back("X-HTTP-Method-Override", "GET");
+  return query;
+}
+
+RawRequest Visitor::rest(const char* method, const std::string& path, std::string body) const {
+  const backend::ServerOptions keys;
+  return {method,
+          "/1/" + path,
+          {{"X-Parse-Application-Id", keys.appId},
+           {"X-Parse-REST-API-Key", keys.restKey},
+           {"X-Parse-Session-Token", sessionToken},
+           {"Content-Type", "application/json"}},
+          std::move(body)};
+}
+
+RawRequest Visitor::social(const char* method, const std::string& path, std::string form) const {
+  return {method, "/social/" + path, {{"Authorization", "Bearer " + accessToken}}, std::move(form)};
+}
+
+RawRequest Visitor::progressRequest(const std::string& userId) const {
+  return rest("PUT", "users/" + userId,
+              game::changeSetBody({.usedDiamond = 1,
+                                   .earnedCoin = 2.5,
+                                   .userXp = 10,
+                                   .newSushi = {dishId_},
+                                   .ownedDeco = {{"decoration_111_1", true}},
+                                   .ownedIngredient = {{"ingredient_3", 30, true}},
+                                   .sushiLevel = {{dishId_, 2}}}));
+}
+
+RawRequest Visitor::submitRequest(double score) const {
+  return rest("POST", "functions/submitHighScore", game::highScoreParameters({{"region_1_1", score}}));
+}
+
+std::string Visitor::authData(const std::string& claimedId) const {
+  return game::facebookBody(
+      {claimedId, accessToken, "2099-01-01T00:00:00.000Z", name, name, secret() + "@example.org"});
+}
+
+}  // namespace soak
