@@ -49,6 +49,11 @@ void DbManager::saveDbSettings() {
   Transaction(*this).commit();
 }
 
+void DbManager::afterTransaction(const engine::Scope& owner, std::function<void()> task) {
+  if (depth_ == 0) return task();
+  afterTransaction_.push_back(owner.guard(std::move(task)));
+}
+
 void DbManager::write(const Statement& statement) {
   const Transaction transaction(*this);
   // After a failure SQLite may have left the transaction, and a later statement would be saved on its own.
@@ -81,7 +86,12 @@ void DbManager::begin() {
 bool DbManager::end(bool keep) {
   failed_ = failed_ || !keep;
   if (--depth_ > 0 || !db_) return !failed_;
+  const bool saved = commitOrRollBack(keep);
+  for (const auto& task : std::exchange(afterTransaction_, {})) task();
+  return saved;
+}
 
+bool DbManager::commitOrRollBack(bool keep) {
   if (!failed_ && (dbSettings == saved_ || storeSettings(*db_, dbSettings)) && db_->run({"COMMIT"})) {
     saved_ = dbSettings;
     return true;

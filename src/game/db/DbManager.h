@@ -43,6 +43,9 @@ public:
   /// Emitted the first time in a run that progress could not be written, so that the player can be told.
   engine::Signal<> saveFailed;
 
+  /// Runs the task once the transaction around the call has ended, saved or not; without one, at once.
+  void afterTransaction(const engine::Scope& owner, std::function<void()> task);
+
   /// Runs a statement that writes; `values` fill its parameters.
   void run(std::string sql, const auto&... values) { write({std::move(sql), {sqlite::SqlValue(values)...}}); }
   void write(const sqlite::Statement& statement);
@@ -123,6 +126,7 @@ private:
   void query(const sqlite::Statement& statement, const sqlite::Database::RowHandler& onRow);
   void begin();
   bool end(bool keep);
+  bool commitOrRollBack(bool keep);
 
   std::filesystem::path documents_;
   const DataTables& tables_;
@@ -130,6 +134,7 @@ private:
   std::optional<sqlite::Database> db_;
   /// The record as the file holds it; absent until the first `init`.
   std::optional<DbSettings> saved_;
+  std::vector<std::function<void()>> afterTransaction_;
   int depth_ = 0;
   bool failed_ = false;
   bool failureReported_ = false;

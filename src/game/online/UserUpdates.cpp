@@ -24,8 +24,7 @@ void UserUpdates::claimDailyReward(const std::string& kind, int amount, int day)
     journalIngredientReward(kind, amount);
   }
   claim(dailyRewardBody(reward));
-  // The push waits for the answer, by when the caller's transaction has ended.
-  if (isIngredient) sendClaims(scope_, [this] { pusher_.pushChanges(); });
+  if (isIngredient) db_.afterTransaction(scope_, [this] { pusher_.pushChanges(); });
 }
 
 void UserUpdates::setClaimReward(const std::string& inviteId) {
@@ -53,7 +52,8 @@ void UserUpdates::setLatestVersionCode(const std::string& version) {
 void UserUpdates::claim(std::string changesJson) {
   db_.dbSettings.pendingClaims.push_back({resender_.newRequestId(), parse_.userId(), std::move(changesJson)});
   db_.saveDbSettings();
-  sendNextClaim();
+  // A claim whose reward could not be saved is gone by then, and the backend never hears of it.
+  db_.afterTransaction(scope_, [this] { sendNextClaim(); });
 }
 
 /// The backend takes the stock only as a whole list. Sent past the journal, that list would hold changes which the next

@@ -167,8 +167,7 @@ TEST_F(CommunityTest, DailyRewardsGoStraightToTheRecordAndCountOnce) {
   online.user.claimDailyReward("ingredient_29", 88888, 30);
   online.user.claimDailyReward("", 0, 4);
   player.phone.settle();
-  const auto updates = http.sent("PUT");
-  EXPECT_EQ(updates.at(updates.size() - 2).body, R"({"dailyRewards":{"__op":"AddUnique","objects":[4]}})");
+  EXPECT_EQ(player.lastBody("PUT"), R"({"dailyRewards":{"__op":"AddUnique","objects":[4]}})"_json);
 
   const UserRecord record = player.record();
   EXPECT_EQ(record.diamond, 6);

@@ -230,6 +230,15 @@ TEST_F(SyncTest, ADailyRewardCountsOnceWhateverBecomesOfItsClaim) {
     expectAllClaims();
   }
 
+  // One that could not be saved together with its reward does not count.
+  {
+    const Transaction transaction(db());
+    player.online().user.claimDailyReward("coin", 500, 20);
+    db().run("UPDATE noSuchTable SET claimed = 1");
+  }
+  player.phone.settle();
+  expectAllClaims();
+
   // While nobody is signed in.
   player.relaunch();
   claim();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/db/DbManager.h"
 #include "game/online/ParseHelper.h"
 #include "game/rules/GameClock.h"
 #include "game/scenes/hub/dailyReward/DailyRewardModel.h"
@@ -20,10 +21,12 @@ void DailyRewardController::createScene() {
   auto& view = add<DailyRewardView>(i18n, allRewards, day);
   answerWith(*view.closeBtn, [this] { hide(engine::Effect::crossFade, 300ms); });
 
-  // A claim that was not saved is offered again, so the backend must not count it yet.
+  // Saved together, or a crash in between would let the next sync take the reward away.
+  Transaction transaction(db);
   if (claimReward(db, *today, game.clock.getTime())) {
     game.backend.user.claimDailyReward(today->reward, today->value, day);
   }
+  transaction.commit();
   ui.frameGroup.refreshResources();
 }
 
