@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
 #include "game/rules/StaminaHelper.h"
@@ -82,6 +83,41 @@ TEST_F(Hub, AFirstRunLeadsFromTheDoorsIntoTheTutorialDay) {
     EXPECT_TRUE(getItem(db(), itemId)->inUse);
     EXPECT_EQ(getAllOperations(db()).usedQuantity[itemId], 25);
   }
+}
+
+TEST_F(Hub, TheTutorialLeadsAcrossTheHubAndAllowsNothingElse) {
+  launchToHub();
+  stock(11);
+  Tutorial& tutorial = game().ui.tutorial;
+  const auto returnAt = [&](std::string_view key) {
+    tutorial.resetTutorial(true);
+    for (const auto& step : game().tables.tutorials) {
+      if (step.key == key) break;
+      tutorial.showTut(step.key, TutorialStyle::target);
+      tutorial.setCompletedTutorial(step.key);
+    }
+    tutorial.destroyLayer();
+    open(scene::mainMenuController);
+  };
+  const auto follow = [&](std::string_view key) {
+    wait(2s);
+    ASSERT_EQ(tutorial.currentKey(), key);
+    if (shows("settingsBtn")) tapObject("settingsBtn");
+    ASSERT_TRUE(isAt(scene::mainMenuController));
+    tap(tutorial.currentTarget() ? *tutorial.currentTarget() : *tutorial.view().bubble());
+  };
+
+  enterCountry(*this);
+  returnAt("thisismainmenu");
+  follow("thisismainmenu");
+  follow("gogachatut");
+  waitFor(scene::gachaController);
+
+  returnAt("invitefriendsforreward");
+  follow("invitefriendsforreward");
+  press("closeBtn");
+  for (const char* key : {"tutends", "entergame", "taplocation"}) follow(key);
+  waitFor(scene::selectHelperController);
 }
 
 TEST_F(Hub, TheDailyRewardComesOnceForEachCalendarDay) {

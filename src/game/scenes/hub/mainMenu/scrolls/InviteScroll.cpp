@@ -77,7 +77,7 @@ void InviteScroll::drawGift(Group& box, const InviteReward& reward, bool isRedee
 Group& InviteScroll::addBoard(double y, std::string title) {
   auto& board = page_.add<Group>().at(0, y);
   board.add<Image>(sheet_["large_info"]);
-  addText(board, std::move(title), primary(20).outlined(1.5, kInk).fitted(kTextWidth)).at(0, -44);
+  addText(board, std::move(title), primary(20).outlined(1.5, kInk).fitted(232)).at(0, -44);
   return board;
 }
 
