@@ -41,6 +41,7 @@ constexpr Tour kTours[] = {
     {"socialPrompts", tourSocialPrompts},
     {"selectHelper", tourSelectHelper},
     {"requestTicket", tourRequestTicket},
+    {"socialSheets", tourSocialSheets},
 };
 
 }  // namespace

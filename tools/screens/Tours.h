@@ -57,5 +57,6 @@ void tourSensei(game::GameRig& rig);
 void tourSocialPrompts(game::GameRig& rig);
 void tourSelectHelper(game::GameRig& rig);
 void tourRequestTicket(game::GameRig& rig);
+void tourSocialSheets(game::GameRig& rig);
 
 }  // namespace screens

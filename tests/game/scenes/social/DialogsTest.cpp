@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/config/Config.h"
+#include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
 #include "game/scenes/SceneParams.h"
@@ -12,7 +13,6 @@ namespace {
 
 using device::DesignEvent;
 using engine::TouchPhase;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -73,7 +73,8 @@ protected:
   static SelectHelperParams offer(const Texts& names, Texts ignored = {}) {
     SelectHelperParams params{.subRegionId = "region_1_1", .ignoredHelpers = std::move(ignored)};
     for (const std::string& name : names) {
-      params.selectedHelpers.push_back({.facebookId = name, .lastName = name, .fakeHelper = name.find('_') != name.npos});
+      params.selectedHelpers.push_back(
+          {.facebookId = name, .lastName = name, .fakeHelper = name.find('_') != name.npos});
     }
     return params;
   }
@@ -191,8 +192,9 @@ TEST_F(HelperChoice, WithoutHelpersThePlayerMayLogInInviteOrPlayAlone) {
 
 TEST_F(HelperChoice, TheLeaderboardRanksTheStageAndIsOnlyASampleBeforeALogin) {
   SelectHelperParams params = offer({});
-  params.allLeaderboards = {{"region_1_1", {{.totalXp = 900}, {.totalXp = 2500, .user = {.facebookId = "7", .firstName = "Bo"}}}},
-                            {"region_1_2", {{.totalXp = 99999}}}};
+  params.allLeaderboards = {
+      {"region_1_1", {{.totalXp = 900}, {.totalXp = 2500, .user = {.facebookId = "7", .firstName = "Bo"}}}},
+      {"region_1_2", {{.totalXp = 99999}}}};
   const Texts first{"1", "1", "Bo", "2,500"}, second{"2", "1", "You", "900"};
   show(scene::selectHelperController, params);
   const auto sample = read("leaderboardRow");

@@ -1,0 +1,49 @@
+#include "device/desktop/Sheets.h"
+
+#include "device/desktop/DesktopSharing.h"
+#include "device/desktop/DesktopSocialSheets.h"
+#include "game/config/Config.h"
+#include "screens/Tours.h"
+#include "support/device/FakeSession.h"
+
+namespace screens {
+
+void tourSocialSheets(game::GameRig& rig) {
+  rig.launchToHub();
+  device::Sheets sheets(rig.stage().system(), std::string(rig.game().i18n.language()));
+  device::DesktopSocialSheets social(sheets);
+  const engine::Scope owner;
+  const std::string& link = rig.game().config.keys.VANTLINK;
+  const auto look = [&](const std::string& name) {
+    rig.wait(1s);
+    rig.shot(name);
+    rig.pressBackKey();
+    rig.wait(1s);
+  };
+
+  social.askName(owner, [](const auto&) {});
+  look("sheet_name");
+  device::RequestDraft request{rig.text("requestticketmsg")};
+  for (const char* name : {"Hana Mori", "山田 太郎", "Kenji Ito", "Mei Lin", "Ji-woo Seo", "WWWWWWWWWWWWWWWW", "Bo"}) {
+    request.friends.push_back({.name = name, .chosen = request.friends.size() == 1});
+  }
+  social.pickRecipients(request, owner, [](const auto&) {});
+  look("sheet_request");
+  social.confirmPost({rig.text("facebookinvitemessage", "4f0c9b21de"), link}, owner, [](bool) {});
+  look("sheet_post");
+
+  device::Surroundings around;
+  device::FakeSession session(around);
+  device::Mailbox mailbox;
+  device::DesktopSharing sharing(sheets, session, mailbox);
+  sharing.composeSms(rig.text("lineinvitemessage", link, "4f0c9b21de"));
+  look("sheet_message");
+  sharing.openUrl(link);
+  look("sheet_link");
+  sheets.show({.message = rig.text("rate5starsfordiamonds", 10),
+               .buttons = {rig.text("loveit"), rig.text("dontknow"), rig.text("no")}},
+              owner, [](int) {});
+  look("sheet_rating");
+}
+
+}  // namespace screens
