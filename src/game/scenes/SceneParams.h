@@ -25,6 +25,11 @@ struct RefillStaminaParams {
   OnResult<UserRecord> callback;
 };
 
+struct RequestTicketParams {
+  /// Hears of a login that the request to friends had to make on its way.
+  OnResult<UserRecord> onLogin;
+};
+
 struct ExpandFridgeParams {
   /// How many kinds the fridge holds beyond its slots.
   int exceedQuantity = 0;

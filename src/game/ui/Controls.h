@@ -13,6 +13,9 @@ class I18n;
 /// The atlases that many screens share, for `stage.assets.sheet`.
 inline constexpr char kGameUiSheet[] = "game/game_ui";
 inline constexpr char kMainMenuUiSheet[] = "mainMenu/mainMenu_ui";
+inline constexpr char kButtonsSheet[] = "mainMenu/mainMenu_buttons";
+inline constexpr char kStagesSheet[] = "mainMenu/mainMenu_stages";
+inline constexpr char kInviteSheet[] = "invite/invite_ui";
 inline constexpr char kTableItemSheet[] = "table/table_item";
 inline constexpr char kFilletSheet[] = "containerFillets/containerFillet_1";
 inline constexpr char kSenseiUiSheet[] = "sensei/sensei_ui";

@@ -145,10 +145,11 @@ TEST_F(TwoPlayers, BorrowEachOtherOnceADayForPalPointsAndMeetOnTheLeaderboard) {
 TEST_F(TwoPlayers, AFriendsTicketIsTheThirdThatOpensTheNextCountry) {
   linkAccount(bob, "Bob");
   clearStages(ann, 1, 99);
-  ann.phone.socialSheets.names.alwaysAnswer("Ann");
   ann.phone.socialSheets.recipients.alwaysAnswer({kChefs[0], kChefs[1], bob.game().backend.parse.facebookId.value()});
   openTicketsForKorea(ann);
   ann.tapObject("requestTicketBtn");
+  ann.wait(2s);
+  ann.phone.socialSheets.names.answer("Ann");
   ann.wait(4s);
   EXPECT_FALSE(ann.shows("facebookLoginBtn")) << "the request links the account on its way";
   ann.launchToHub();

@@ -4,8 +4,8 @@
 
 #include "engine/Stage.h"
 #include "game/i18n/I18n.h"
-#include "game/scenes/hub/mainMenu/Sheets.h"
 #include "game/ui/Bounce.h"
+#include "game/ui/Controls.h"
 #include "game/ui/FrameGroup.h"
 #include "game/ui/Tutorial.h"
 

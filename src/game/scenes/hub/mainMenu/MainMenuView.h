@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/scenes/hub/mainMenu/ProfilePictures.h"
+#include "game/scenes/ProfilePictures.h"
 #include "game/scenes/hub/mainMenu/SideMenu.h"
 #include "game/scenes/hub/mainMenu/map/CountryList.h"
 #include "game/scenes/hub/mainMenu/map/LocationList.h"

@@ -2,8 +2,8 @@
 
 #include "engine/Stage.h"
 #include "game/i18n/I18n.h"
-#include "game/scenes/hub/mainMenu/Sheets.h"
 #include "game/ui/Bounce.h"
+#include "game/ui/Controls.h"
 
 namespace game {
 namespace {

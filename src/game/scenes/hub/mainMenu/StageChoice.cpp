@@ -50,7 +50,10 @@ void StageChoice::onCountryTap(const CountryButton& button) {
   const auto country = std::ranges::find(regions, button.region.regionId, &Region::regionId);
   if (country == regions.end()) return;
   game_.state.selectedCountry = *country;
-  if (!country->isUnlocked()) return game_.scenes.showOverlay(scene::requestTicketController);
+  if (!country->isUnlocked()) {
+    return game_.scenes.showOverlay(scene::requestTicketController,
+                                    {.params = RequestTicketParams{account_.loginListener()}});
+  }
   view_.countries().unlockCountry(country->country);
   view_.setCountrySelected(*country, account_.allLeaderboards());
 }

@@ -3,6 +3,7 @@
 #include "game/config/Config.h"
 #include "game/online/FacebookHelper.h"
 #include "game/online/PurchaseHelper.h"
+#include "game/scenes/SceneParams.h"
 #include "game/scenes/SceneState.h"
 #include "game/scenes/social/requestTicket/RequestTicketModel.h"
 #include "game/ui/Ui.h"
@@ -12,7 +13,7 @@ namespace game {
 void RequestTicketController::createScene() {
   announce();
   const TicketOffer offer = getTicketOffer(db, state.selectedCountry.value());
-  view_ = add<RequestTicketView>(i18n, offer, profilePictures(game));
+  view_ = add<RequestTicketView>(i18n, offer, ProfilePictures(ui.networkImages, game.facebook));
   ui.frameGroup.hideFrameGroup();
 
   answerWith(*view_->closeBtn, [this] { close(); });
@@ -21,7 +22,10 @@ void RequestTicketController::createScene() {
 }
 
 void RequestTicketController::askFriends() {
-  game.facebook.sendAppRequest(AppRequestKind::RequestTicket, *this);
+  const auto* given = params<RequestTicketParams>();
+  // The dialog is gone long before a login ends, so the request belongs to the screen beneath.
+  game.facebook.sendAppRequest(AppRequestKind::RequestTicket, *scenes.current(), {}, {},
+                               given ? given->onLogin : nullptr);
   close();
 }
 

@@ -23,14 +23,14 @@ Button& addChoice(Group& board, std::string label, double y, bool isEnabled) {
   return button;
 }
 
-void addTicketSlots(Group& board, const std::vector<std::string>& tickets, const ShowPhoto& showPhoto) {
+void addTicketSlots(Group& board, const std::vector<std::string>& tickets, const ProfilePictures& pictures) {
   const ImageSheet sheet = board.stage().assets.sheet(kHelperSheet);
   for (std::size_t index = 0; index < kTicketSlots; ++index) {
     auto& slot = board.add<Group>().at(kLeftColumn + 55 * (index - 1.0), -42);
     slot.add<Rectangle>(Vec2{38, 38}, rgb(255, 250, 240));
     const bool isCollected = index < tickets.size();
     if (isCollected) {
-      showPhoto(slot.add<Group>(), tickets[index], 38);
+      pictures.add(slot, tickets[index], 38);
     } else {
       slot.add<Image>(sheet["helper_icon_pass"]).scaled(0.9);
     }
@@ -59,14 +59,14 @@ void addContents(Group& board, const I18n& i18n, const TicketOffer& offer) {
 }  // namespace
 
 RequestTicketView::RequestTicketView(engine::Stage& stage, const I18n& i18n, const TicketOffer& offer,
-                                     const ShowPhoto& showPhoto)
+                                     const ProfilePictures& pictures)
     : Fluent(stage) {
   addDimLayer(*this, 100 / 255.0);
   boardGroup_ = add<Group>().at(0, -stage.screen.height);
   auto& board = boardGroup_->add<Group>().at(stage.screen.center());
   closeBtn = addCloseButton(board, board.add<Image>(kFriendsBoard).scaled(1.2));
   addBoardTitle(board, i18n("unlocknewcountry", i18n(offer.countryName)), 300, 30).at(0, -95);
-  addTicketSlots(board, offer.tickets, showPhoto);
+  addTicketSlots(board, offer.tickets, pictures);
   addContents(board, i18n, offer);
   requestTicketBtn =
       addChoice(board, i18n("requestticket"), 18, offer.isPrevCountryCompleted).named("requestTicketBtn");

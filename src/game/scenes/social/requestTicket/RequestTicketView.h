@@ -10,7 +10,7 @@ struct TicketOffer;
 /// right. It waits above the screen until it is slid down.
 class RequestTicketView : public engine::Fluent<RequestTicketView, Group> {
 public:
-  RequestTicketView(engine::Stage& stage, const I18n& i18n, const TicketOffer& offer, const ShowPhoto& showPhoto);
+  RequestTicketView(engine::Stage& stage, const I18n& i18n, const TicketOffer& offer, const ProfilePictures& pictures);
 
   void slideDown();
   void slideUp(std::function<void()> onDone);

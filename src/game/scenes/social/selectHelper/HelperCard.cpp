@@ -15,9 +15,12 @@ bool hasPicture(const DisplayObject& onStage, std::string_view imgName) {
   return onStage.stage().assets.imageExists(dishPicturePath(imgName));
 }
 
-void addPhoto(Group& place, const std::string& facebookId, const ShowPhoto& showPhoto) {
+void addPhoto(Group& place, const std::string& facebookId, const ProfilePictures& pictures) {
+  if (facebookId.find('_') == std::string::npos) {
+    pictures.add(place, facebookId, kPhotoSide);
+    return;
+  }
   place.add<Rectangle>(Vec2{kPhotoSide, kPhotoSide}, rgb(255, 250, 240));
-  if (facebookId.find('_') == std::string::npos) return showPhoto(place, facebookId, kPhotoSide);
   if (!hasPicture(place, facebookId)) return;
   // A dish picture is wider than high; its empty margins are cut off so that it need not be squeezed.
   place.clip = Box::around({}, {kPhotoSide, kPhotoSide});
@@ -27,11 +30,11 @@ void addPhoto(Group& place, const std::string& facebookId, const ShowPhoto& show
 }  // namespace
 
 HelperCard::HelperCard(engine::Stage& stage, const HelperRecord& helper, const LevelDesign& levelDesign,
-                       const ShowPhoto& showPhoto)
+                       const ProfilePictures& pictures)
     : Fluent(stage) {
   const ImageSheet sheet = stage.assets.sheet(kHelperSheet);
   const auto& paper = add<Image>(sheet["friend_card"]);
-  addPhoto(add<Group>().at(0, -58), helper.facebookId, showPhoto);
+  addPhoto(add<Group>().at(0, -58), helper.facebookId, pictures);
   add<Image>(sheet["user_frame"]).scaled(0.65).at(0, -58);
   addLevelMark(*this, helper.level.value_or(getLevelByXp(helper.userXp))).at(18, -47);
   addText(*this, helper.lastName, primary(10, kInk).fitted(80)).at(0, -33);

@@ -12,7 +12,7 @@ struct LevelDesign;
 class HelperCard : public engine::Fluent<HelperCard, Group> {
 public:
   HelperCard(engine::Stage& stage, const HelperRecord& helper, const LevelDesign& levelDesign,
-             const ShowPhoto& showPhoto);
+             const ProfilePictures& pictures);
 
   /// Shown while the card is touched.
   Ref<Rectangle> highlight;

@@ -13,17 +13,14 @@ constexpr double kWindowWidth = 450;
 constexpr double kRowWidth = 100;
 constexpr double kPhotoSide = 30;
 
-void fillRow(Group& row, int rank, const HighScore& score, const I18n& i18n, const ShowPhoto& showPhoto) {
-  engine::Assets& assets = row.stage().assets;
-  const ImageSheet sheet = assets.sheet(kHelperSheet);
+void fillRow(Group& row, int rank, const HighScore& score, const I18n& i18n, const ProfilePictures& pictures) {
+  const ImageSheet sheet = row.stage().assets.sheet(kHelperSheet);
   const UserRecord& user = score.user;
   // Only the player's own results are known without an identity.
   const bool isPlayer = user.facebookId.empty();
 
   addText(row, std::to_string(rank), secondary(20, GOLDWHITEGRAD).outlined(1.5, kInk).fitted(24)).at(-31, -12);
-  auto& photo = row.add<Group>().at(3, -12);
-  photo.add<Image>(assets.sheet("mainMenu/mainMenu_stages")["nodisplay"]).sized(kPhotoSide, kPhotoSide);
-  if (!isPlayer) showPhoto(photo, user.facebookId, kPhotoSide);
+  const auto& photo = pictures.add(row, user.facebookId, kPhotoSide).at(3, -12);
   row.add<Image>(sheet["frame"]).at(photo.position());
   addLevelMark(row, getLevelByXp(user.userXp.value_or(0))).at(21, -1);
   addText(row, isPlayer ? i18n("you") : user.firstName, primary(10).fitted(90)).at(0, 14);
@@ -35,14 +32,14 @@ void fillRow(Group& row, int rank, const HighScore& score, const I18n& i18n, con
 }  // namespace
 
 LeaderboardStrip::LeaderboardStrip(engine::Stage& stage, const I18n& i18n, const std::vector<HighScore>& rows,
-                                   bool isFacebookLogin, const ShowPhoto& showPhoto)
+                                   bool isFacebookLogin, const ProfilePictures& pictures)
     : Fluent(stage) {
   add<Image>(stage.assets.sheet(kHelperSheet)["highscore_table"]);
   auto& strip = add<engine::ScrollView>(
       engine::ScrollOptions{.box = Box::around({}, {kWindowWidth, kHeight}), .axis = engine::Axis::horizontal});
   for (int index = 0; index < std::ssize(rows); ++index) {
     auto& row = strip.content().add<Group>().at((index + 0.5) * kRowWidth, kHeight / 2).named("leaderboardRow");
-    fillRow(row, index + 1, rows[index], i18n, showPhoto);
+    fillRow(row, index + 1, rows[index], i18n, pictures);
   }
 
   const Style hint = primary(18, GOLDCOLOR).outlined(2, kInk).fitted(kWindowWidth - 30);

@@ -13,7 +13,7 @@ public:
 
   /// Without a login the rows are only a faint sample, under two lines on what a login brings.
   LeaderboardStrip(engine::Stage& stage, const I18n& i18n, const std::vector<HighScore>& rows, bool isFacebookLogin,
-                   const ShowPhoto& showPhoto);
+                   const ProfilePictures& pictures);
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ void SelectHelperController::createScene() {
   helpers_ = prepareHelpers(given, state.droppedHelpers, levelDesign.helperWindow);
   const auto rows = prepareLeaderboard(given, db.isFacebookLogin());
   view_ = add<SelectHelperView>(i18n, levelDesign, SelectHelperView::Content{helpers_, rows, db.isFacebookLogin()},
-                                profilePictures(game));
+                                ProfilePictures(ui.networkImages, game.facebook));
 
   for (std::size_t index = 0; index < helpers_.size(); ++index) {
     view_->cards[index]->onTouch([this, index](const engine::Touch& touch) { return helperOnTap(index, touch); });

@@ -20,12 +20,12 @@ constexpr Vec2 kStripSize{348, 168};
 }  // namespace
 
 SelectHelperView::SelectHelperView(engine::Stage& stage, const I18n& i18n, const LevelDesign& levelDesign,
-                                   const Content& content, const ShowPhoto& showPhoto)
+                                   const Content& content, const ProfilePictures& pictures)
     : Fluent(stage), sheet_(stage.assets.sheet(kHelperSheet)) {
   const engine::Screen& screen = stage.screen;
   addDimLayer(*this, 100 / 255.0);
 
-  auto& leaderboard = add<LeaderboardStrip>(i18n, content.leaderboardData, content.isFacebookLogin, showPhoto);
+  auto& leaderboard = add<LeaderboardStrip>(i18n, content.leaderboardData, content.isFacebookLogin, pictures);
   leaderboard.at(screen.center().x, screen.height - LeaderboardStrip::kHeight / 2);
   leaderboard.tweenFrom({.y = leaderboard.y + LeaderboardStrip::kHeight, .ease = Ease::outElastic});
 
@@ -34,7 +34,7 @@ SelectHelperView::SelectHelperView(engine::Stage& stage, const I18n& i18n, const
     renderFriendsBtn(i18n, content.isFacebookLogin, levelDesign.facebookLoginReward);
     renderPlayBtn(i18n);
   } else {
-    renderCards(content.helpers, levelDesign, showPhoto);
+    renderCards(content.helpers, levelDesign, pictures);
   }
 }
 
@@ -52,12 +52,12 @@ void SelectHelperView::renderHelper(const I18n& i18n) {
 }
 
 void SelectHelperView::renderCards(const std::vector<HelperRecord>& helpers, const LevelDesign& levelDesign,
-                                   const ShowPhoto& showPhoto) {
+                                   const ProfilePictures& pictures) {
   const int count = std::ssize(helpers);
   scrollView = helperGroup_->add<Carousel>(Box::around({0, 18}, kStripSize), kCardSpacing, count);
   scrollView->masked("assets/images/main/mask/helperMask.png");
   for (int index = 0; index < count; ++index) {
-    auto& card = scrollView->content().add<HelperCard>(helpers[index], levelDesign, showPhoto);
+    auto& card = scrollView->content().add<HelperCard>(helpers[index], levelDesign, pictures);
     card.at(scrollView->centerOf(index), kStripSize.y / 2).scaled(kAsideScale).named("helperCard").toBack();
     cards.emplace_back(card);
   }

@@ -17,7 +17,7 @@ public:
   };
 
   SelectHelperView(engine::Stage& stage, const I18n& i18n, const LevelDesign& levelDesign, const Content& content,
-                   const ShowPhoto& showPhoto);
+                   const ProfilePictures& pictures);
 
   void slideOut(std::function<void()> onDone);
 
@@ -31,7 +31,7 @@ public:
 private:
   void renderHelper(const I18n& i18n);
   void renderCards(const std::vector<HelperRecord>& helpers, const LevelDesign& levelDesign,
-                   const ShowPhoto& showPhoto);
+                   const ProfilePictures& pictures);
   void focusCard(int index);
   void renderFriendsBtn(const I18n& i18n, bool isFacebookLogin, int facebookLoginReward);
   void renderPlayBtn(const I18n& i18n);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Stage.h"
-#include "game/scenes/hub/mainMenu/ProfilePictures.h"
+#include "game/scenes/ProfilePictures.h"
 #include "game/ui/Controls.h"
 
 namespace game {

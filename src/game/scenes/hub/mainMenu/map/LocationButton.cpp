@@ -4,8 +4,7 @@
 
 #include "engine/Stage.h"
 #include "game/rules/Scoring.h"
-#include "game/scenes/hub/mainMenu/ProfilePictures.h"
-#include "game/scenes/hub/mainMenu/Sheets.h"
+#include "game/scenes/ProfilePictures.h"
 #include "game/ui/Controls.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include "engine/Stage.h"
 #include "game/i18n/I18n.h"
-#include "game/scenes/hub/mainMenu/Sheets.h"
 #include "game/scenes/hub/mainMenu/scrolls/CodeBox.h"
 #include "game/ui/Controls.h"
 

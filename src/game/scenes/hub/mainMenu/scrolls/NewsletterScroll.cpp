@@ -6,7 +6,7 @@
 #include "engine/Stage.h"
 #include "engine/widgets/TableView.h"
 #include "game/i18n/I18n.h"
-#include "game/scenes/hub/mainMenu/ProfilePictures.h"
+#include "game/scenes/ProfilePictures.h"
 #include "game/ui/Controls.h"
 
 namespace game {

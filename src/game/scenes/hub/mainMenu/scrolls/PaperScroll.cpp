@@ -1,7 +1,6 @@
 #include "game/scenes/hub/mainMenu/scrolls/PaperScroll.h"
 
 #include "engine/Stage.h"
-#include "game/scenes/hub/mainMenu/Sheets.h"
 #include "game/ui/Controls.h"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "game/scenes/hub/mainMenu/ProfilePictures.h"
+#include "game/scenes/ProfilePictures.h"
 
 #include "engine/Stage.h"
 #include "game/online/FacebookHelper.h"
-#include "game/scenes/hub/mainMenu/Sheets.h"
+#include "game/ui/Controls.h"
 #include "game/ui/NetworkImages.h"
 
 namespace game {
