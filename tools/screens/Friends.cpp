@@ -39,6 +39,7 @@ void tourSocialPrompts(GameRig& rig) {
   rig.launchToHub();
   show(rig, scene::loginFacebookController, "loginFacebook");
   show(rig, scene::likeFollowController, "likeFollow_facebook", LikeFollowParams{SocialPlatform::Facebook});
+  rig.launchToHub();
   show(rig, scene::likeFollowController, "likeFollow_twitter", LikeFollowParams{SocialPlatform::Twitter});
 }
 
