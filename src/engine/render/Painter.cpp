@@ -62,6 +62,13 @@ Box wholePixels(const Box& box) {
   return {std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)};
 }
 
+Box boundsOf(std::span<const Vertex> vertices) {
+  if (vertices.empty()) return {};
+  const auto [left, right] = std::ranges::minmax(vertices, {}, &Vertex::x);
+  const auto [top, bottom] = std::ranges::minmax(vertices, {}, &Vertex::y);
+  return {left.x, top.y, right.x, bottom.y};
+}
+
 }  // namespace
 
 void Painter::paint(const Stage& stage, Vec2 size) {
@@ -107,19 +114,24 @@ void Painter::masked(const void* key, const Mask& mask, const Transform& maskToP
   const Box area = wholePixels(maskToPixels(mask.bounds()).intersected(state.clip));
   if (area.empty()) return;
   const Vertex opaque = colored(kWhite, 1, Blend::normal);
+  Box drawn;
   const TextureRef layer = paintLayer(key, area, state, [&](const PaintState& inside) {
     content(inside);
+    drawn = wholePixels(Transform::translation(area.corner())(boundsOf(target_->vertices)));
     const Transform maskToLayer = Transform::translation(-area.corner()) * maskToPixels;
     emit(quadOf(opaque, maskToLayer, mask.bounds(), {0, 0, 1, 1}), inside.clip, {&mask, density_}, Composite::mask);
   });
 
-  // Only what lies under the mask's own quad has been masked, so only that is shown.
+  if (drawn.empty()) return;
+
+  // Only what lies under the mask's own quad has been masked, so only that is shown. A mask may be far larger than
+  // its content, and the empty rest would cost as much to draw.
   auto corners = quadOf(colored(kWhite, state.alpha, state.blend), maskToPixels, mask.bounds(), {});
   for (Vertex& corner : corners) {
     corner.u = static_cast<float>((corner.x - area.left) / area.width());
     corner.v = static_cast<float>((corner.y - area.top) / area.height());
   }
-  emit(corners, state.clip.intersected(area), layer, compositeOf(state.blend));
+  emit(corners, state.clip.intersected(area).intersected(drawn), layer, compositeOf(state.blend));
 }
 
 void Painter::flattened(const void* key, const PaintState& state, const Content& content) {

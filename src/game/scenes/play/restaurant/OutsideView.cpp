@@ -7,6 +7,8 @@ namespace game {
 OutsideView::OutsideView(engine::Stage& stage, const DecoMapper& mapper, engine::Particles& particles,
                          std::uint64_t seed)
     : Fluent(stage), random_(seed) {
+  // No window is larger, and the wall would only be drawn over the rest.
+  clip = Box{-100, -170, 100, 0};
   switch (mapper.theme) {
     case Theme::China:
       addSky(200);
