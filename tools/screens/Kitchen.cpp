@@ -79,8 +79,9 @@ void tourLibrary(GameRig& rig) {
 
 void tourSensei(GameRig& rig) {
   rig.launchToHub();
-  rig.game().ui.frameGroup.hideStaminaBar();
-  visit(rig, scene::senseiController, "sensei");
+  rig.tap(*rig.game().ui.frameGroup.senseiPhotoGroup);
+  rig.wait(2s);
+  rig.shot("sensei");
   rig.tapObject("sensei_2");
   rig.wait(1s);
   rig.shot("sensei_hire");

@@ -3,6 +3,7 @@
 // The pieces that views are laid out from. Each adds to a parent and returns what it added, ready for `.at(x, y)`.
 // Labels are white on buttons and title bars, and dark on boards.
 
+#include "game/config/Edition.h"
 #include "game/ui/Bounce.h"
 #include "game/ui/Style.h"
 
@@ -19,6 +20,11 @@ inline constexpr char kInviteSheet[] = "invite/invite_ui";
 inline constexpr char kTableItemSheet[] = "table/table_item";
 inline constexpr char kFilletSheet[] = "containerFillets/containerFillet_1";
 inline constexpr char kSenseiUiSheet[] = "sensei/sensei_ui";
+
+/// The atlas of the world map's countries, or of the japan edition's cities.
+constexpr const char* countrySheetOf(Edition edition) {
+  return edition == Edition::Japan ? "country/country_japan" : "country/country_world";
+}
 
 /// The red board, 320 by 231, of the dialogs about friends and offers.
 inline constexpr char kFriendsBoard[] = "assets/images/main/ui/friends_board.png";

@@ -46,7 +46,7 @@ struct GachaRig : ShopRig {
   }
 };
 
-TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedInTime) {
+TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedAcrossARestart) {
   GachaRig rig;
   rig.forgetAllDishes();
   setBalance(rig, Currency::Diamond, 1);
@@ -79,6 +79,7 @@ TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedInTime) {
   rig.press("backBtn");
   EXPECT_TRUE(rig.isAt(scene::mainMenuController));
 
+  rig.launchToHub();
   EXPECT_FALSE(getItem(rig.db(), dish.itemId)->learned);
   rig.goAway(dish.waitingTime * 1s);
   EXPECT_TRUE(rig.waitUntil([&] { return getItem(rig.db(), dish.itemId)->learned; }));

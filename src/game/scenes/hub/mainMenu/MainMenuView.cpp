@@ -39,8 +39,7 @@ MainMenuView::MainMenuView(engine::Stage& stage, const I18n& i18n, Tutorial& tut
 
 void MainMenuView::renderCountryList(const std::vector<Region>& regions) {
   countries_.remove();
-  const char* sheet = edition_ == Edition::Japan ? "country/country_japan" : "country/country_world";
-  countries_ = carousels_.add<CountryList>(regions, stage().assets.sheet(sheet), tutorial_);
+  countries_ = carousels_.add<CountryList>(regions, stage().assets.sheet(countrySheetOf(edition_)), tutorial_);
   countries_->toBack();
   countries_->countryTapped.connect(*this, [this](const CountryButton& button) { countryOnTap.emit(button); });
   countries_->tryUpdateCountryLeaderboards(rankings_, pictures);

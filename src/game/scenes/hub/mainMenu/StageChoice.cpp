@@ -77,7 +77,7 @@ void StageChoice::onStageTap(const LocationButton& button) {
 /// The first thing that the day lacks opens its dialog.
 void StageChoice::checkSupplies() {
   DbManager& db = game_.db;
-  const int exceedQuantity = static_cast<int>(getAllIngredients(db).size()) - db.getTotalFridgeSlot();
+  const int exceedQuantity = getFridgeExcess(db);
   if (exceedQuantity > 0) {
     game_.ui.frameGroup.hideFrameGroup();
     return game_.scenes.showOverlay(scene::expandFridgeController, {.params = ExpandFridgeParams{exceedQuantity}});

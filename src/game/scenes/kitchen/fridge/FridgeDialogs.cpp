@@ -81,7 +81,7 @@ void ExpandFridgeController::createScene() {
   announce();
   addBoard().add<Image>(stage().assets.sheet(kFridgeUiSheet)["fridge_open"]).scaled(0.62).at(0, -56);
   addText(*board, i18n("expandfridge", params<ExpandFridgeParams>()->exceedQuantity),
-          primary(16, kInk).wrapped(kTextWidth, 58))
+          primary(15, kInk).wrapped(264, 58))
       .at(0, 14);
   const auto addChoice = [this](std::string_view key, double x) -> Button& {
     return addButton(*board, stage().assets.sheet(kGameUiSheet), "btn_square_short_on", "btn_square_short_off",

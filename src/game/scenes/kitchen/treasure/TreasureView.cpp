@@ -42,8 +42,7 @@ void TreasureView::renderCountries(Edition edition) {
   add<Rectangle>(Vec2{kColumnWidth, screen.height}, Color::hex(0xe2b877)).at(column.center()).swallowInput();
   add<Rectangle>(Vec2{2, screen.height}, kInk).at(column.right, column.center().y);
 
-  const ImageSheet sheet =
-      stage().assets.sheet(edition == Edition::Japan ? "country/country_japan" : "country/country_world");
+  const ImageSheet sheet = stage().assets.sheet(countrySheetOf(edition));
   auto& list = add<engine::ScrollView>(engine::ScrollOptions{.box = column}).content();
   for (std::size_t index = 0; index < treasures_.size(); ++index) {
     auto& picture =
