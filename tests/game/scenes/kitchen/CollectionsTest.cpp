@@ -61,8 +61,10 @@ TEST(Library, OpensOnlyTheDishesThatWereDrawn) {
 TEST(Senseis, OnlyAnUnlockedOneWithTheFocusCanBeHired) {
   ShopRig rig;
   const auto enter = [&] {
-    rig.open(scene::senseiController);
-    rig.wait(1s);
+    EXPECT_TRUE(rig.shows("staminaBarGroup"));
+    rig.tap(*rig.game().ui.frameGroup.senseiPhotoGroup);
+    rig.wait(2s);
+    EXPECT_FALSE(rig.shows("staminaBarGroup"));
   };
   enter();
   EXPECT_TRUE(rig.reads("sensei_1", rig.text("hired")));

@@ -8,6 +8,8 @@ namespace game {
 
 void SenseiController::createScene() {
   auto& view = add<SenseiView>(i18n, getAllSenseis(db));
+  // The bar would lie over the title.
+  ui.frameGroup.hideStaminaBar();
   view.closeBtn->onTap([this] { onBackKey(); });
   view.hireBtnTapped.connect(*this, [this, &view](const SenseiRecord& sensei) {
     setSenseiInUse(db, sensei);
