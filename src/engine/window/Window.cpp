@@ -8,6 +8,13 @@
 #include "engine/base/Error.h"
 #include "engine/render/Renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end: once it is unloaded, what its statics hold looks leaked.
+extern "C" int dlclose(void*) noexcept {
+  return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
