@@ -32,6 +32,7 @@ function(tamberlo_layer name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM standard-headers)
 endfunction()
 
 # tamberlo_tests(<name> <folder> <library>...): a test program of all sources below a folder.
@@ -40,6 +41,7 @@ function(tamberlo_tests name folder)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
+  target_precompile_headers(${name} REUSE_FROM test-headers)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
 endfunction()
