@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "game/datatables/DataTables.h"
+#include "game/db/Queries.h"
+#include "game/ui/Ui.h"
+#include "support/SavedGame.h"
+#include "support/game/Player.h"
+
+namespace game {
+namespace {
+
+/// A new player who taps whatever the game asks for, from the doors until the first stage is cleared.
+class Journey : public testing::TestWithParam<std::string>, public GameRig {
+protected:
+  Journey() : GameRig({.edition = GetParam()}) {}
+
+  /// Does one thing that the screen asks for, and says whether there was one.
+  bool answer(Player& player) {
+    if (scenes().isChanging()) return false;
+    if (player.answerDialog() || player.followTutorial()) return true;
+    if (isAt(scene::gamePlayController)) {
+      player.playDay();
+      return true;
+    }
+    if (isAt(scene::gachaController) && shows("reward")) {
+      // The prize is sent away with a tap anywhere.
+      wait(700ms);
+      tap(stage().screen.center());
+      return true;
+    }
+    for (const auto& [scene, button] : kButtons) {
+      if (!isAt(scene) || !shows(button)) continue;
+      // Boards slide in before their buttons answer.
+      wait(700ms);
+      if (isAt(scene) && shows(button)) tapObject(button);
+      return true;
+    }
+    return false;
+  }
+
+  bool firstStageIsCleared() const {
+    return getRegion(db(), "region_1_1")->beatBoss && !game().ui.tutorial.canRunTut() &&
+           isAt(scene::mainMenuController);
+  }
+
+  static constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
+      {scene::dailyRewardController, "okBtn"},
+      {scene::dailyRewardController, "closeBtn"},
+      {scene::loginFacebookController, "closeBtn"},
+      {scene::tutorialConfirmationController, "enterBtn"},
+      {scene::endOfDayController, "nextBtn"},
+      // The mail and the invitations unroll over the map.
+      {scene::mainMenuController, "closeBtn"},
+  };
+};
+
+TEST_P(Journey, LeadsANewPlayerFromTheDoorsThroughTheTutorialToAClearedFirstStageAndKeepsIt) {
+  launchToDoors();
+  tap(stage().screen.center());
+  Player player(*this, {.pace = 400ms, .seed = 7});
+
+  for (int turn = 0; !firstStageIsCleared(); ++turn) {
+    if (!answer(player)) wait(100ms);
+    ASSERT_LT(turn, 10'000) << "stuck at " << (scenes().overlay() ? "a dialog" : "a screen") << " with "
+                            << testing::PrintToString(texts()) << " and the tutorial at "
+                            << game().ui.tutorial.currentKey();
+  }
+  std::vector<std::string> shown, steps;
+  for (const auto& event : phone.analytics.designEvents) {
+    if (event.area == "tutorial" && (shown.empty() || shown.back() != event.id)) shown.push_back(event.id);
+  }
+  for (const auto& step : game().tables.tutorials) steps.push_back("tutorial:" + step.key);
+  // Each step shows only once the one before it is done.
+  EXPECT_EQ(shown, steps);
+
+  const auto done = getRegion(db(), "region_1_1");
+  const double coins = db().getTotalCoin();
+  const int diamonds = db().getTotalDiamond();
+  const auto learned = [&] { return db().all<std::string>("SELECT itemId FROM dishes WHERE learned ORDER BY itemId"); };
+  const auto drawn = learned();
+  EXPECT_GT(done->currentMax, done->target);
+  // The tutorial ends with the dish that its draw brought.
+  EXPECT_THAT(drawn, testing::SizeIs(1));
+
+  quit();
+  launchToDoors();
+  tap(stage().screen.center());
+  ASSERT_TRUE(waitUntil([&] { return isAt(scene::mainMenuController) && !scenes().overlay(); }, 30s));
+  EXPECT_FALSE(game().ui.tutorial.canRunTut());
+  EXPECT_TRUE(getRegion(db(), "region_1_1")->beatBoss);
+  EXPECT_EQ(getRegion(db(), "region_1_1")->currentMax, done->currentMax);
+  EXPECT_EQ(learned(), drawn);
+  EXPECT_EQ(db().getTotalDiamond(), diamonds);
+  // The dustbin's charge stays on the device, so the backend's record, which the sign-in restores, may be higher.
+  EXPECT_GE(db().getTotalCoin(), coins);
+  EXPECT_THAT(journalOf(db()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Journey, testing::Values("world", "japan"));
+
+}  // namespace
+}  // namespace game
