@@ -12,7 +12,7 @@ namespace {
 /// A new player who taps whatever the game asks for, from the doors until the first stage is cleared.
 class Journey : public testing::TestWithParam<std::string>, public GameRig {
 protected:
-  Journey() : GameRig({.edition = GetParam()}) {}
+  Journey() : GameRig({.edition = GetParam(), .device = GetParam().ends_with(".hd") ? "ipad" : "android"}) {}
 
   /// Does one thing that the screen asks for, and says whether there was one.
   bool answer(Player& player) {
@@ -96,7 +96,8 @@ TEST_P(Journey, LeadsANewPlayerFromTheDoorsThroughTheTutorialToAClearedFirstStag
   EXPECT_THAT(journalOf(db()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Journey, testing::Values("world", "japan"));
+// The journey of each edition, and of the tablet build.
+INSTANTIATE_TEST_SUITE_P(Editions, Journey, testing::Values("world", "japan", "korea", "taiwan", "china", "world.hd"));
 
 }  // namespace
 }  // namespace game
