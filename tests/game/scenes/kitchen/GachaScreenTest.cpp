@@ -72,6 +72,9 @@ TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedAcrossARestart) {
   EXPECT_NEAR(dish.completionTime - rig.game().clock.getTime(), dish.waitingTime - 4, 1);
   EXPECT_EQ(rig.phone.notifications.scheduled.back().text, rig.text("itemisready", name));
   EXPECT_EQ(rig.timesTracked({"gacha:premium", "isSushi"}), 1);
+  const auto stories = rig.phone.http.sent(":learn");
+  ASSERT_EQ(stories.size(), 1u);
+  EXPECT_THAT(stories[0].body, testing::HasSubstr("img%3D" + dish.imgName));
 
   rig.dismiss();
   EXPECT_FALSE(rig.shows("reward"));
@@ -108,6 +111,7 @@ TEST(CapsuleMachine, TheFreeDrawComesFirstAndThenPalPointsPay) {
   rig.wait(kDrawTime);
   EXPECT_THAT(journalOf(rig.db()), ElementsAre(testing::EndsWith(" 25"), testing::EndsWith(" 25"), "palPoint -5"));
   EXPECT_EQ(rig.timesTracked({"gacha:normal", "isIngredient"}), 2);
+  EXPECT_THAT(rig.phone.http.sent(":learn"), IsEmpty());
 }
 
 TEST(CapsuleMachine, ADrawWithoutARewardGivesEverythingBack) {
