@@ -1,4 +1,9 @@
+#include "game/datatables/DataTables.h"
 #include "game/online/ParseHelper.h"
+#include "game/scenes/SceneNames.h"
+#include "game/ui/Tutorial.h"
+#include "game/ui/TutorialView.h"
+#include "game/ui/Ui.h"
 #include "screens/Tours.h"
 #include "support/game/HubSteps.h"
 
@@ -11,6 +16,27 @@ void swipe(GameRig& rig, engine::Vec2 by) {
   const engine::Vec2 from = rig.stage().screen.center() - by / 2;
   rig.drag(from, from + by, 400ms);
   rig.wait(700ms);
+}
+
+/// Takes the tutorial up to the step before `key`, and comes back to the hub.
+void resumeTutorialAt(GameRig& rig, std::string_view key) {
+  Tutorial& tutorial = rig.game().ui.tutorial;
+  tutorial.resetTutorial(true);
+  for (const auto& step : rig.game().tables.tutorials) {
+    if (step.key == key) break;
+    tutorial.showTut(step.key, TutorialStyle::target);
+    tutorial.setCompletedTutorial(step.key);
+  }
+  tutorial.destroyLayer();
+  rig.open(scene::mainMenuController);
+  rig.wait(2s);
+}
+
+/// Does what the tutorial points at, or reads on.
+void followTutorial(GameRig& rig) {
+  const Tutorial& tutorial = rig.game().ui.tutorial;
+  rig.tap(tutorial.currentTarget() ? *tutorial.currentTarget() : *tutorial.view().bubble());
+  rig.wait(2s);
 }
 
 }  // namespace
@@ -37,6 +63,25 @@ void tourMap(GameRig& rig) {
   rig.shot("mainMenu_challengers");
 }
 
+void tourHubTutorial(GameRig& rig) {
+  rig.launchToHub();
+  resumeTutorialAt(rig, "thisismainmenu");
+  rig.shot("mainMenu_tutorialWelcome");
+  followTutorial(rig);
+  rig.shot("mainMenu_tutorialGacha");
+
+  resumeTutorialAt(rig, "invitefriendsforreward");
+  rig.shot("mainMenu_tutorialInvite");
+  followTutorial(rig);
+  rig.tapObject("closeBtn");
+  rig.wait(2s);
+  rig.shot("mainMenu_tutorialFarewell");
+  followTutorial(rig);
+  rig.shot("mainMenu_tutorialCountry");
+  followTutorial(rig);
+  rig.shot("mainMenu_tutorialStage");
+}
+
 void tourDailyDiamond(GameRig& rig) {
   rig.launchToHub();
   rig.goAway(25h);
@@ -49,15 +94,22 @@ void tourDailyDiamond(GameRig& rig) {
 
 void tourNewsletter(GameRig& rig) {
   rig.launchToHub();
+  rig.tapObject("newsletterBtn");
+  rig.wait(1s);
+  rig.shot("newsletter_empty");
+  rig.tapObject("closeBtn");
+  rig.wait(1s);
   linkAccount(rig, "Ann Lee");
   const std::string chef = rig.game().backend.parse.friendIds.at(0);
   const auto row = [&](const std::string& kind, const std::string& sender) {
-    return R"({"id":")" + kind + R"(","data":")" + kind + R"(","created_time":"2024-03-01T09:00:00+0000",)" +
-           R"("from":{"id":")" + chef + R"(","name":")" + sender + R"("}})";
+    return R"({"id":")" + kind + std::to_string(sender.size()) + R"(","data":")" + kind +
+           R"(","created_time":"2024-03-01T09:00:00+0000",)" + R"("from":{"id":")" + chef + R"(","name":")" + sender +
+           R"("}})";
   };
   const std::string rows = row("sendStamina", "Hana Mori") + "," + row("requestTicket", "山田 太郎") + "," +
                            row("requestPalpoint", "Wolfeschlegelsteinhausen Bergerdorff the Younger") + "," +
-                           row("sendPalpoint", "Li Wei");
+                           row("requestStamina", "%s {0} <b>\\\"Chef\\\"</b> /n") + "," +
+                           row("sendStamina", std::string(80, 'M')) + "," + row("sendPalpoint", "Li Wei");
   rig.phone.http.expect("me/apprequests", device::Fate::answer(200, R"({"data":[)" + rows + "]}"));
   rig.launchToHub();
   rig.tapObject("newsletterBtn");
@@ -67,6 +119,8 @@ void tourNewsletter(GameRig& rig) {
   rig.shot("newsletter");
   rig.tapText(rig.text("claim"));
   rig.shot("newsletter_claimed");
+  swipe(rig, {0, -150});
+  rig.shot("newsletter_end");
 }
 
 void tourInvitations(GameRig& rig) {

@@ -17,6 +17,8 @@ constexpr Tour kTours[] = {
     // The hub.
     {"map", tourMap},
     {"mapJapan", tourMap, "japan"},
+    {"mapKorea", tourMap, "korea"},
+    {"hubTutorial", tourHubTutorial},
     {"dailyDiamond", tourDailyDiamond},
     {"newsletter", tourNewsletter},
     {"invitations", tourInvitations},

@@ -34,6 +34,7 @@ void tourEndOfDay(game::GameRig& rig);
 
 // The hub.
 void tourMap(game::GameRig& rig);
+void tourHubTutorial(game::GameRig& rig);
 void tourDailyDiamond(game::GameRig& rig);
 void tourNewsletter(game::GameRig& rig);
 void tourInvitations(game::GameRig& rig);
