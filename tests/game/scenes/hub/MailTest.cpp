@@ -73,8 +73,10 @@ TEST_F(Mail, AnAnnouncementPaysOnceAndOnlyANumberOfDiamonds) {
 TEST_F(Mail, AFriendsRequestIsAnsweredAndTheGiftUsedOnce) {
   GameRig bob({.seed = 2, .server = &server});
   bob.launchToHub();
+  // A name is shown as it is, however it reads.
+  const std::string name = "%s {0} <b>\"Ann\"</b> /n " + std::string(60, 'n');
   linkAccount(bob, "Bob");
-  linkAccount(ann, "Ann");
+  linkAccount(ann, name);
   ann.phone.socialSheets.recipients.alwaysAnswer({bob.game().backend.parse.facebookId.value()});
   ann.game().facebook.sendAppRequest(AppRequestKind::RequestStamina, engine::Scope());
   ann.wait(500ms);
@@ -82,7 +84,8 @@ TEST_F(Mail, AFriendsRequestIsAnsweredAndTheGiftUsedOnce) {
   bob.launchToHub();
   bob.phone.socialSheets.recipients.alwaysAnswer({ann.game().backend.parse.facebookId.value()});
   openScroll(bob, "newsletterBtn");
-  EXPECT_TRUE(bob.showsText("Ann asked you for stamina."));
+  bob.picture();
+  EXPECT_TRUE(bob.showsText(name + " asked you for stamina."));
   bob.tapText(bob.text("give"));
   bob.wait(1s);
   EXPECT_TRUE(bob.game().ui.frameGroup.isShown());
