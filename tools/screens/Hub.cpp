@@ -96,7 +96,7 @@ void tourNewsletter(GameRig& rig) {
   rig.launchToHub();
   rig.tapObject("newsletterBtn");
   rig.wait(1s);
-  rig.shot("newsletter_empty");
+  rig.shot("newsletter_unlinked");
   rig.tapObject("closeBtn");
   rig.wait(1s);
   linkAccount(rig, "Ann Lee");
