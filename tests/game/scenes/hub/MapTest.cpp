@@ -307,12 +307,16 @@ TEST_F(Hub, StaminaRefillsOnTheHud) {
 TEST_F(Hub, AnOfflineStartGivesNoGiftsAndEvenAnEmptyMapStands) {
   launchToHub();
   db().run("DELETE FROM regionTable");
+  // As if no reward had ever been claimed here: even a new player gets nothing without the backend.
+  db().run("UPDATE dailyRewardTable SET claimTime = 0");
+  const int stock = getItem(db(), "ingredient_12")->quantity;
   phone.http.online = false;
   phone.system.advance(24h);
   enterByTheDoors();
   wait(2s);
   EXPECT_TRUE(isAt(scene::mainMenuController));
   EXPECT_FALSE(state().hasDailyGacha);
+  EXPECT_EQ(getItem(db(), "ingredient_12")->quantity, stock);
   press("closeBtn");
   wait(1s);
   drag({400, 160}, {200, 160});
