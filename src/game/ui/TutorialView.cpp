@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kArrowDistance = 50;
 
-/// A target nearer to the top of the screen is pointed at from below.
-constexpr double kRoomForArrow = 40;
 constexpr double kArrowBob = 10;
 constexpr double kNarratorInset = 70;
 constexpr double kNarratorRise = 50;
@@ -69,8 +67,10 @@ TutorialView::TutorialView(Group& layer)
     : figures_(layer.add<Group>()), bubbles_(layer.add<Group>()), arrows_(layer.add<Group>()) {}
 
 void TutorialView::pointAt(Vec2 target) {
-  const bool isFromBelow = target.y < kRoomForArrow;
-  auto& arrow = addArrow(*arrows_).at(target).movedBy(0, isFromBelow ? kArrowDistance : -kArrowDistance);
+  auto& arrow = addArrow(*arrows_);
+  // From above, unless the arrow would leave the screen there.
+  const bool isFromBelow = target.y - kArrowDistance - arrow.height() / 2 - kArrowBob < 0;
+  arrow.at(target).movedBy(0, isFromBelow ? kArrowDistance : -kArrowDistance);
   bob(arrow.rotated(isFromBelow ? 180 : 0), -kArrowBob);
 }
 
