@@ -2,6 +2,7 @@
 
 #include "device/desktop/DesktopSharing.h"
 #include "device/desktop/DesktopSocialSheets.h"
+#include "device/desktop/PracticeStore.h"
 #include "game/config/Config.h"
 #include "screens/Tours.h"
 #include "support/device/FakeSession.h"
@@ -40,6 +41,11 @@ void tourSocialSheets(game::GameRig& rig) {
   look("sheet_message");
   sharing.openUrl(link);
   look("sheet_link");
+  device::PracticeStore store(device::StoreKind::Google, rig.phone.folders, sheets, mailbox);
+  store.purchase({.id = "diamond10", .title = rig.text("ndiamonds", 10), .price = "$ 0.99"});
+  look("sheet_purchase");
+  store.restore();
+  look("sheet_restore");
   sheets.show({.message = rig.text("rate5starsfordiamonds", 10),
                .buttons = {rig.text("loveit"), rig.text("dontknow"), rig.text("no")}},
               owner, [](int) {});
