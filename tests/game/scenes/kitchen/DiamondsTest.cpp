@@ -69,6 +69,7 @@ TEST(DiamondShop, GrantsOnlyWhatTheStoreDelivers) {
   rig.press("backBtn");
   rig.phone.store.answer();
   EXPECT_EQ(rig.db().getTotalDiamond(), before + 20);
+  rig.expectBackendAgrees();
 }
 
 TEST(DiamondShop, SellsThePremiumPackForGood) {

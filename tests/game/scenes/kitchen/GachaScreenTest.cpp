@@ -50,7 +50,7 @@ TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedAcrossARestart) {
   GachaRig rig;
   rig.forgetAllDishes();
   setBalance(rig, Currency::Diamond, 1);
-  rig.db().run("DELETE FROM parseCacheTable");
+  rig.pushJournal();
   rig.enter();
   rig.tapObject("diamondBtn");
   // Neither the bags nor the back key nor a tap for the reward count before it has been seen.
@@ -82,7 +82,7 @@ TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedAcrossARestart) {
   rig.press("backBtn");
   EXPECT_TRUE(rig.isAt(scene::mainMenuController));
 
-  rig.launchToHub();
+  rig.expectBackendAgrees();
   EXPECT_FALSE(getItem(rig.db(), dish.itemId)->learned);
   rig.goAway(dish.waitingTime * 1s);
   EXPECT_TRUE(rig.waitUntil([&] { return getItem(rig.db(), dish.itemId)->learned; }));
@@ -94,7 +94,6 @@ TEST(CapsuleMachine, TheFreeDrawComesFirstAndThenPalPointsPay) {
   rig.forgetAllDishes();
   rig.db().run("UPDATE itemTable SET unlocked = 1, learned = 1");
   setBalance(rig, Currency::PalPoint, 5);
-  rig.db().run("DELETE FROM parseCacheTable");
   rig.state().hasDailyGacha = true;
   rig.enter();
   EXPECT_TRUE(rig.showsText(rig.text("freeeveryday")));
@@ -109,15 +108,17 @@ TEST(CapsuleMachine, TheFreeDrawComesFirstAndThenPalPointsPay) {
   rig.press("palPointBtn");
   EXPECT_THAT(rig.toasts(), ElementsAre(rig.text("notenoughpalpoint")));
   rig.wait(kDrawTime);
-  EXPECT_THAT(journalOf(rig.db()), ElementsAre(testing::EndsWith(" 25"), testing::EndsWith(" 25"), "palPoint -5"));
+  EXPECT_THAT(journalOf(rig.db()),
+              ElementsAre("palPoint -45", testing::EndsWith(" 25"), testing::EndsWith(" 25"), "palPoint -5"));
   EXPECT_EQ(rig.timesTracked({"gacha:normal", "isIngredient"}), 2);
   EXPECT_THAT(rig.phone.http.sent(":learn"), IsEmpty());
+  rig.expectBackendAgrees();
 }
 
 TEST(CapsuleMachine, ADrawWithoutARewardGivesEverythingBack) {
   GachaRig rig;
   rig.db().run("DELETE FROM gachaTable");
-  rig.db().run("DELETE FROM parseCacheTable");
+  rig.pushJournal();
   rig.state().hasDailyGacha = true;
   rig.enter();
   const DbSettings before = rig.db().dbSettings;

@@ -4,6 +4,7 @@
 
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
+#include "game/online/ParseHelper.h"
 #include "game/ui/Ui.h"
 #include "support/game/Belongings.h"
 
@@ -40,6 +41,24 @@ public:
 
   std::vector<std::string> toasts() const { return game().ui.toasts.shown(); }
   ChangeSet journal() const { return getAllOperations(db()); }
+
+  /// Sends the journal to the backend, which leaves there only what is not worth sending alone.
+  void pushJournal() {
+    game().backend.pusher.pushChanges();
+    ASSERT_TRUE(waitUntil([&] { return !journal().isWorthSending(); }));
+  }
+
+  /// Sends the journal, and expects the backend to hold the same balances at the next sign-in.
+  void expectBackendAgrees() {
+    const double coins = db().getTotalCoin();
+    const int diamonds = db().getTotalDiamond();
+    const int palPoints = db().getTotalPalPoint();
+    pushJournal();
+    launchToHub();
+    EXPECT_EQ(state().loginUser->coin, coins);
+    EXPECT_EQ(state().loginUser->diamond, diamonds);
+    EXPECT_EQ(state().loginUser->palPoint, palPoints);
+  }
 
   std::ptrdiff_t timesTracked(const device::DesignEvent& event) const {
     return std::ranges::count(phone.analytics.designEvents, event);

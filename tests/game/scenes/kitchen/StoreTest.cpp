@@ -210,6 +210,8 @@ TEST(Store, KeepsOneMascotOfACountryInUseOrNone) {
   EXPECT_TRUE(rig.reads("decoration_108_1", rig.text("use")));
   pressUse("decoration_107_1");
   EXPECT_THAT(inUse(), ElementsAre("decoration_211_1"));
+  expectBackendAgrees(rig);
+  EXPECT_THAT(inUse(), ElementsAre("decoration_211_1"));
 }
 
 TEST(Store, SellsWhatCountsInTheNextDay) {
