@@ -1,5 +1,7 @@
 #include "ShopRig.h"
 #include "game/datatables/DataTables.h"
+#include "game/scenes/play/gamePlay/GamePlayController.h"
+#include "support/game/Player.h"
 
 namespace game {
 namespace {
@@ -33,6 +35,33 @@ TEST(Medals, ShowEachTreasuresStagesAndExplainWhatIsTapped) {
   EXPECT_FALSE(rig.shows("container"));
   rig.press("backBtn");
   EXPECT_TRUE(rig.isAt(scene::mainMenuController));
+}
+
+TEST(Medals, AreEarnedFarAboveTheTargetAndLengthenTheNextDays) {
+  // The stage's treasure lengthens the day.
+  constexpr char kStage[] = "region_1_2";
+  ShopRig rig;
+  ASSERT_EQ(rig.game().tables.findTreasure(1, getRegion(rig.db(), kStage)->treasureId)->effect,
+            TreasureEffect::MoreTime);
+  rig.db().run("UPDATE regionTable SET target = 1 WHERE regionId = ?", kStage);
+  putOnMenu(rig, "nigiri_2", 200);
+  Player player(rig);
+  const auto openDay = [&] {
+    player.enterStage(kStage);
+    player.answerDialog();
+    return dynamic_cast<GamePlayController&>(*rig.scenes().current()).day().view.countDownTimer->totalTime;
+  };
+
+  const int firstDay = openDay();
+  player.playDay();
+  EXPECT_TRUE(rig.waitUntil([&] { return rig.shows("gold_medal"); }));
+  ASSERT_TRUE(rig.waitUntil([&] { return rig.shows("nextBtn"); }));
+  EXPECT_EQ(getRegion(rig.db(), kStage)->isTreasureCollected, 3);
+  rig.wait(3s);
+  rig.tapObject("nextBtn");
+  rig.waitFor(scene::mainMenuController);
+
+  EXPECT_GT(openDay(), firstDay);
 }
 
 TEST(Library, OpensOnlyTheDishesThatWereDrawn) {
