@@ -56,7 +56,10 @@ void PracticeStore::restore() {
   sheets_.tell({.title = sheets_.say(kRestoreTitle), .body = sheets_.say(kNothingToRestore)}, scope_);
 }
 
+// Android ends every answer, also one that sold nothing, and that must not end an earlier purchase of the same product
+// which the game has not been able to keep yet.
 void PracticeStore::consume(const std::string& productId) {
+  if (answering_ && answering_ != TransactionState::Purchased) return;
   if (ledger_.open.extract(productId)) save(ledger_);
 }
 
@@ -77,7 +80,9 @@ void PracticeStore::sell(const Product& product) {
 void PracticeStore::deliver(const Transaction& transaction) {
   mailbox_.reply(scope_, [this, transaction] {
     if (!game_.alive()) return;
+    answering_ = transaction.state;
     listener_(transaction);
+    answering_.reset();
     // Android never consumes what stays owned, and must not get it again at every start.
     if (kind_ == StoreKind::Google && ledger_.owned.contains(transaction.productId)) finish(transaction);
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "device/Files.h"
@@ -32,6 +33,9 @@ private:
   void deliver(const Transaction& transaction);
   void load();
   bool save(const Ledger& ledger);
+
+  /// The state of the transaction that the game is being told of, while it is.
+  std::optional<TransactionState> answering_;
 
   StoreKind kind_;
   std::filesystem::path file_;

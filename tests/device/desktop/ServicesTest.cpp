@@ -183,7 +183,10 @@ protected:
   void start(const DeviceInfo& phone = {}) {
     restart(phone);
     desktop->sheets.followLanguage(game, [] { return "en"; });
-    desktop->store.init({}, game, [this](const Transaction& transaction) { arrived_.push_back(transaction); });
+    desktop->store.init({}, game, [this](const Transaction& transaction) {
+      arrived_.push_back(transaction);
+      if (consumesEach) desktop->store.consume(transaction.productId);
+    });
   }
 
   void buy(const Product& product) {
@@ -195,6 +198,9 @@ protected:
     wait();
     return std::exchange(arrived_, {});
   }
+
+  /// As the game does on Android, where it ends whatever it is told.
+  bool consumesEach = false;
 
   const Product diamonds{"diamonds", "10 Diamonds", "$ 0.99"};
   const Product ticket{"ticket", "Korea", "$ 1.99", true};
@@ -228,6 +234,23 @@ TEST_F(PracticeStoreTest, DeliversAgainWhatWasNotConsumedAndRestoresWhatStaysOwn
   start();
   desktop->store.restore();
   EXPECT_THAT(news(), ElementsAre(Transaction{Restored, "ticket"}));
+}
+
+TEST_F(PracticeStoreTest, AnAnswerThatSellsNothingEndsNoPurchaseThatTheGameCouldNotKeep) {
+  buy(diamonds);
+  news();
+  consumesEach = true;
+  desktop->store.purchase(diamonds);
+  pressBack();
+  fs::create_directory(folders.documents / ".purchases.json.new");
+  buy(diamonds);
+  EXPECT_THAT(news(), ElementsAre(Transaction{Cancelled, "diamonds"}, Transaction{Failed, "diamonds"}));
+  fs::remove(folders.documents / ".purchases.json.new");
+
+  start();
+  EXPECT_THAT(news(), ElementsAre(Transaction{Purchased, "diamonds"}));
+  start();
+  EXPECT_THAT(news(), IsEmpty());
 }
 
 TEST_F(PracticeStoreTest, OnAnIphoneEveryPurchaseMustBeFinished) {
