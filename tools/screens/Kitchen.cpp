@@ -30,7 +30,9 @@ void tourGacha(GameRig& rig) {
     rig.shot(std::string("gacha_") + moment);
   }
   rig.tap(rig.stage().screen.center());
-  rig.wait(2s);
+  rig.wait(300ms);
+  rig.shot("gacha_6stow");
+  rig.wait(1700ms);
 
   rig.db().run("UPDATE itemTable SET unlocked = 1, learned = 1");
   rig.tapObject("palPointBtn");
