@@ -148,6 +148,10 @@ TEST(CapsuleMachine, AnOverfullFridgeOrAnEmptyPurseOpensADialogInstead) {
 
   rig.press("diamondBtn");
   ASSERT_TRUE(rig.isAt(scene::getDiamondController)) << "a fridge that is just full allows a draw";
+  rig.press("okBtn");
+  rig.press("backBtn");
+  ASSERT_TRUE(rig.isAt(scene::gachaController));
+  rig.press("diamondBtn");
   rig.press("closeBtn");
   rig.draw("palPointBtn");
   EXPECT_EQ(rig.db().getTotalPalPoint(), 45);
