@@ -140,13 +140,20 @@ TEST(Fridge, TheJapanEditionRefillsTheTappedCardOnceAShowing) {
   rig.press(item.itemId);
   rig.press("refillBtn");
   ASSERT_TRUE(rig.isAt(scene::getDiamondController));
-  setBalance(rig, Currency::Diamond, 4);
   rig.press("closeBtn");
   rig.wait(1s);
   EXPECT_TRUE(rig.showsText(rig.text("refillingredient", rig.text(item.refName))));
 
+  rig.press("refillBtn");
+  rig.press("okBtn");
+  rig.press("tamberlo.diamond10");
+  rig.phone.store.answer();
+  rig.press("backBtn");
+  rig.wait(1s);
+  EXPECT_TRUE(rig.showsText(rig.text("refillingredient", rig.text(item.refName))));
+
   rig.doubleTap("refillBtn");
-  EXPECT_EQ(rig.db().getTotalDiamond(), 2);
+  EXPECT_EQ(rig.db().getTotalDiamond(), 9);
   EXPECT_EQ(rig.journal().usedQuantity[item.itemId], item.quantity + 20);
   EXPECT_TRUE(rig.reads(item.itemId, refilled));
   EXPECT_TRUE(rig.isAt(scene::fridgeController));
