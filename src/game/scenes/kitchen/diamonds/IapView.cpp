@@ -11,7 +11,7 @@ constexpr double kSlotWidth = 180;
 constexpr double kStripHeight = 250;
 constexpr double kTitleY = 28;
 constexpr double kBadgeTextWidth = 44;
-constexpr const char* kPerks[] = {"doublecoin", "removeallads", "bettersushichance", "higherchancemeetsensei"};
+constexpr const char* kPerks[] = {"doublecoinpack", "removeallads", "bettersushichance", "higherchancemeetsensei"};
 
 }  // namespace
 
