@@ -29,17 +29,22 @@ protected:
 TEST_F(Pictures, DescriptorsNumberTrimAndShareFramesAtThreeResolutions) {
   source("a.svg", R"(<atlas name="ui/a" page="64x32">
     <frame name="pal_bar" size="21x10" origin="corner"><rect x="3.5" y="2" width="4" height="5" class="red"/></frame>
-    <frame name="pal1" same="pal_bar"/></atlas>)");
+    <frame name="pal1" same="pal_bar"/>
+    <frame name="spark" size="11x11" display="10x10" trim="no" origin="corner"><rect width="11" height="11"/></frame></atlas>)");
   source("b.svg", R"(<atlas name="ui/a" page="32x32"><frame name="Logo" size="9x8" trim="no"><circle r="1"/></frame>
     </atlas><atlas name="ui/b" placeholder="a_dummy"/>)");
   ASSERT_TRUE(run({"bake"})) << log;
 
   const auto base = descriptor("ui/a");
   const auto& frames = base["sheet"]["frames"];
-  EXPECT_EQ(base["frameIndex"], json({{"0_dummy1", 1}, {"0_dummy2", 2}, {"Logo", 3}, {"pal1", 4}, {"pal_bar", 5}}));
+  EXPECT_EQ(base["frameIndex"],
+            json({{"0_dummy1", 1}, {"0_dummy2", 2}, {"Logo", 3}, {"pal1", 4}, {"pal_bar", 5}, {"spark", 6}}));
   EXPECT_EQ(descriptor("ui/b")["frameIndex"], json({{"a_dummy1", 1}, {"a_dummy2", 2}}));
   EXPECT_EQ(frames[2]["width"], 9);
   EXPECT_EQ(frames[3], frames[4]);
+  // A particle is shown at its packed size, a picture at its display size.
+  EXPECT_EQ(Size(frames[5]["width"], frames[5]["height"]), Size(11, 11));
+  EXPECT_EQ(Size(frames[5]["sourceWidth"], frames[5]["sourceHeight"]), Size(10, 10));
   auto bar = frames[4];
   bar.erase("x");
   bar.erase("y");
@@ -125,6 +130,7 @@ TEST_F(Pictures, AFaultStopsTheBakeWithItsSourcesName) {
       {image("a", square("")) + image("a", square("")), "already drawn"},
       {image("../a", square("")), "must be made of"},
       {"<image name='a' size='4.5x4'/>", "not a size"},
+      {"<atlas name='ui/a'><frame name='a' size='4x4' display='2x4' trim='no'/></atlas>", "at most one unit"},
       {"<for each='row' table='gone.json'/>", "cannot read"},
       {"<atlas name='ui/a'><frame name='a' same='b'/><frame name='b' same='a'/></atlas>", "drawn nowhere"},
   };

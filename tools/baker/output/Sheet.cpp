@@ -27,7 +27,8 @@ Cutting cut(const Picture& frame, const Studio& studio) {
   auto bitmap = studio.bitmap(frame);
   const Box whole{0, 0, frame.size.width, frame.size.height};
   const auto part = frame.trim ? bitmap.visibleCells(kMasterScale).value_or(Box{0, 0, 1, 1}) : whole;
-  return {frame.name, std::move(bitmap), part, frame.size * kMasterScale};
+  const auto shown = frame.display == Size() ? frame.size : frame.display;
+  return {frame.name, std::move(bitmap), part, shown * kMasterScale};
 }
 
 std::vector<Cutting> cuttingsOf(const AtlasHeader& atlas, const std::vector<const Picture*>& frames,

@@ -238,6 +238,16 @@ private:
                     .same = optional(node, "same", context),
                     .source = &source_};
     if (picture.same.empty() || node.attribute("size")) picture.size = parseSize(required(node, "size", context));
+    if (node.attribute("display")) {
+      // A particle is shown at its packed size and a picture at its display size, which may be one unit less.
+      picture.display = parseSize(required(node, "display", context));
+      const int shortX = picture.size.width - picture.display.width;
+      const int shortY = picture.size.height - picture.display.height;
+      if (!isFrame || picture.trim || !picture.same.empty() || std::min(shortX, shortY) < 0 ||
+          std::max(shortX, shortY) > 1) {
+        throw BakeError("display is for an untrimmed frame of its own, at most one unit smaller than its size");
+      }
+    }
     return picture;
   }
 

@@ -19,6 +19,7 @@ struct Picture {
   std::string name;
   std::string origin;  ///< The file and line, for messages.
   Size size;
+  Size display;  ///< The size that the descriptor gives, where it is one unit short of the packed picture; else empty.
   bool centred = true;
   bool trim = true;
   bool mayBeEmpty = false;
