@@ -53,6 +53,7 @@ TEST(Catalogue, FramesHaveTheNumbersAndSizesThatTheirConsumersExpect) {
       {"customer/customer_afro", "afro_hand", 11, {92, 29}},
       {"customer/customer_touristgirl", "touristgirl_chew1", 9, {84, 91}},
       {"customer/customer_boss", "boss_thumb", 17, {124, 71}},
+      {"customer/customer_boss", "boss_normal", 14, {69, 85}, {69, 85}},
       {"customer/customer_japanpresident", "japanpresident_normal", 15, {66, 80}},
       {"country/country_japan", "nagoya", 4, {194, 74}},
       {"themes/decoration_japan_1", "leaf", 21, {2, 3}, {3, 3}},
@@ -63,7 +64,9 @@ TEST(Catalogue, FramesHaveTheNumbersAndSizesThatTheirConsumersExpect) {
     const auto sheet = descriptor(atlas);
     ASSERT_EQ(sheet["frameIndex"].value(frame, 0), number) << atlas << " " << frame;
     const auto& record = sheet["sheet"]["frames"][number - 1];
-    EXPECT_EQ(Size(record["sourceWidth"], record["sourceHeight"]), shown) << frame;
+    // A record without source fields is shown whole.
+    const bool whole = !record.contains("sourceWidth");
+    EXPECT_EQ(Size(record[whole ? "width" : "sourceWidth"], record[whole ? "height" : "sourceHeight"]), shown) << frame;
     if (packed != Size()) {
       EXPECT_EQ(Size(record["width"], record["height"]), packed) << frame;
     }
@@ -81,14 +84,19 @@ TEST(Catalogue, FramesHaveTheNumbersAndSizesThatTheirConsumersExpect) {
 }
 
 TEST(Catalogue, LookAlikeFacesShareOnePictureAndOthersDoNot) {
-  const auto boss = descriptor("customer/customer_taiwanpresident");
-  const auto picture = [&](const char* frame) {
-    return boss["sheet"]["frames"][boss["frameIndex"][frame].get<int>() - 1];
+  const auto picture = [](const json& atlas, const char* frame) {
+    return atlas["sheet"]["frames"][atlas["frameIndex"][frame].get<int>() - 1];
   };
-  EXPECT_EQ(picture("taiwanpresident_annoyed1"), picture("taiwanpresident_annoyed2"));
-  EXPECT_EQ(picture("taiwanpresident_blink2"), picture("taiwanpresident_normal"));
-  EXPECT_NE(picture("taiwanpresident_blink1"), picture("taiwanpresident_normal"));
-  EXPECT_NE(picture("taiwanpresident_angry"), picture("taiwanpresident_annoyed1"));
+  const auto president = descriptor("customer/customer_taiwanpresident");
+  EXPECT_EQ(picture(president, "taiwanpresident_annoyed1"), picture(president, "taiwanpresident_annoyed2"));
+  EXPECT_EQ(picture(president, "taiwanpresident_blink2"), picture(president, "taiwanpresident_normal"));
+  EXPECT_NE(picture(president, "taiwanpresident_blink1"), picture(president, "taiwanpresident_normal"));
+  EXPECT_NE(picture(president, "taiwanpresident_angry"), picture(president, "taiwanpresident_annoyed1"));
+
+  // A normal boss keeps one whole head for every mood.
+  const auto boss = descriptor("customer/customer_boss");
+  EXPECT_EQ(picture(boss, "boss_angry"), picture(boss, "boss_normal"));
+  EXPECT_FALSE(picture(boss, "boss_angry").contains("sourceX"));
 }
 
 }  // namespace

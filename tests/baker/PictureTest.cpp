@@ -31,7 +31,9 @@ TEST_F(Pictures, DescriptorsNumberTrimAndShareFramesAtThreeResolutions) {
     <frame name="pal_bar" size="21x10" origin="corner"><rect x="3.5" y="2" width="4" height="5" class="red"/></frame>
     <frame name="pal1" same="pal_bar"/>
     <frame name="spark" size="11x11" display="10x10" trim="no" origin="corner"><rect width="11" height="11"/></frame></atlas>)");
-  source("b.svg", R"(<atlas name="ui/a" page="32x32"><frame name="Logo" size="9x8" trim="no"><circle r="1"/></frame>
+  source(
+      "b.svg",
+      R"(<atlas name="ui/a" page="32x32"><frame name="Logo" size="9x8" trim="no" record="plain"><circle r="1"/></frame>
     </atlas><atlas name="ui/b" placeholder="a_dummy"/>)");
   ASSERT_TRUE(run({"bake"})) << log;
 
@@ -41,6 +43,7 @@ TEST_F(Pictures, DescriptorsNumberTrimAndShareFramesAtThreeResolutions) {
             json({{"0_dummy1", 1}, {"0_dummy2", 2}, {"Logo", 3}, {"pal1", 4}, {"pal_bar", 5}, {"spark", 6}}));
   EXPECT_EQ(descriptor("ui/b")["frameIndex"], json({{"a_dummy1", 1}, {"a_dummy2", 2}}));
   EXPECT_EQ(frames[2]["width"], 9);
+  EXPECT_FALSE(frames[2].contains("sourceWidth"));
   EXPECT_EQ(frames[3], frames[4]);
   // A particle is shown at its packed size, a picture at its display size.
   EXPECT_EQ(Size(frames[5]["width"], frames[5]["height"]), Size(11, 11));
@@ -58,6 +61,7 @@ TEST_F(Pictures, DescriptorsNumberTrimAndShareFramesAtThreeResolutions) {
     EXPECT_EQ(png(std::string("sheets/ui/a") + suffix).size(), Size(64, 32) * scale);
     EXPECT_EQ(sheet["frames"][0]["sourceWidth"], placeholder);
     for (const auto& [field, value] : frames[4].items()) EXPECT_EQ(sheet["frames"][4][field], value.get<int>() * scale);
+    EXPECT_EQ(sheet["frames"][2].size(), 4u);
   }
   // Half covered and still pure red: no dark fringe comes of scaling down.
   EXPECT_EQ(png("sheets/ui/a").at(frames[4]["x"], frames[4]["y"]), 0x80800000);
@@ -131,6 +135,7 @@ TEST_F(Pictures, AFaultStopsTheBakeWithItsSourcesName) {
       {image("../a", square("")), "must be made of"},
       {"<image name='a' size='4.5x4'/>", "not a size"},
       {"<atlas name='ui/a'><frame name='a' size='4x4' display='2x4' trim='no'/></atlas>", "at most one unit"},
+      {"<atlas name='ui/a'><frame name='a' size='4x4' record='plain'/></atlas>", "plain record"},
       {"<for each='row' table='gone.json'/>", "cannot read"},
       {"<atlas name='ui/a'><frame name='a' same='b'/><frame name='b' same='a'/></atlas>", "drawn nowhere"},
   };

@@ -65,9 +65,9 @@ std::string recipeOf(const Product& product, const Studio& studio) {
     recipe += fmt::format(" atlas {} {} {}", atlas->page.width, atlas->page.height, atlas->placeholder);
   }
   for (const auto* picture : product.pictures) {
-    recipe +=
-        fmt::format("\n{} {} {} {} {} {} {} {}", picture->name, studio.digest(*picture), picture->same, picture->trim,
-                    picture->size.width, picture->size.height, picture->display.width, picture->display.height);
+    recipe += fmt::format("\n{} {} {} {} {} {} {} {} {}", picture->name, studio.digest(*picture), picture->same,
+                          picture->trim, picture->plain, picture->size.width, picture->size.height,
+                          picture->display.width, picture->display.height);
   }
   return recipe;
 }

@@ -21,6 +21,7 @@ struct Cutting {
   Bitmap bitmap;
   Box part;  ///< What is left of it after trimming, in units.
   Size masterSize;
+  bool plain = false;
 };
 
 Cutting cut(const Picture& frame, const Studio& studio) {
@@ -28,7 +29,7 @@ Cutting cut(const Picture& frame, const Studio& studio) {
   const Box whole{0, 0, frame.size.width, frame.size.height};
   const auto part = frame.trim ? bitmap.visibleCells(kMasterScale).value_or(Box{0, 0, 1, 1}) : whole;
   const auto shown = frame.display == Size() ? frame.size : frame.display;
-  return {frame.name, std::move(bitmap), part, shown * kMasterScale};
+  return {frame.name, std::move(bitmap), part, shown * kMasterScale, frame.plain};
 }
 
 std::vector<Cutting> cuttingsOf(const AtlasHeader& atlas, const std::vector<const Picture*>& frames,
@@ -58,12 +59,12 @@ Sheet::Sheet(const AtlasHeader& atlas, const std::vector<const Picture*>& frames
 
   page_ = Bitmap(packing.page * kMasterScale);
   for (std::size_t index = 0; index < cuttings.size(); ++index) {
-    const auto& [name, bitmap, part, masterSize] = cuttings[index];
+    const auto& [name, bitmap, part, masterSize, plain] = cuttings[index];
     const auto place = packing.places[index];
     // Each picture fills its half of the gutter with its own edge, so that filtered tiles join without seams.
     page_.paste(bitmap, part * kMasterScale, place.x * kMasterScale, place.y * kMasterScale,
                 kGutter / 2 * kMasterScale);
-    frames_[name] = {place, part.x, part.y, masterSize};
+    frames_[name] = {place, part.x, part.y, masterSize, plain};
   }
   for (const auto* frame : frames) {
     if (frame->same.empty()) continue;
@@ -73,6 +74,7 @@ Sheet::Sheet(const AtlasHeader& atlas, const std::vector<const Picture*>& frames
     shared.sourceX = std::max(0, shared.sourceX + (frame->size.width - original.size.width) / 2);
     shared.sourceY = std::max(0, shared.sourceY + (frame->size.height - original.size.height) / 2);
     shared.masterSize = frame->size * kMasterScale;
+    shared.plain = false;
   }
 }
 
@@ -82,11 +84,14 @@ std::string Sheet::descriptor(int scale) const {
   std::vector<std::string> index;
   for (const auto& [name, frame] : frames_) {
     const auto place = frame.place * scale;
-    records.push_back(fmt::format(R"({{"x": {}, "y": {}, "width": {}, "height": {}, )"
-                                  R"("sourceX": {}, "sourceY": {}, "sourceWidth": {}, "sourceHeight": {}}})",
-                                  place.x, place.y, place.width, place.height, frame.sourceX * scale,
-                                  frame.sourceY * scale, atScale(frame.masterSize.width),
-                                  atScale(frame.masterSize.height)));
+    auto record =
+        fmt::format(R"({{"x": {}, "y": {}, "width": {}, "height": {})", place.x, place.y, place.width, place.height);
+    if (!frame.plain) {
+      record +=
+          fmt::format(R"(, "sourceX": {}, "sourceY": {}, "sourceWidth": {}, "sourceHeight": {})", frame.sourceX * scale,
+                      frame.sourceY * scale, atScale(frame.masterSize.width), atScale(frame.masterSize.height));
+    }
+    records.push_back(record + "}");
     index.push_back(fmt::format(R"("{}": {})", name, records.size()));
   }
   return fmt::format(R"({{

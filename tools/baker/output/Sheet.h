@@ -30,7 +30,8 @@ private:
     Box place;
     int sourceX = 0;
     int sourceY = 0;
-    Size masterSize;  ///< The untrimmed picture in pixels of the master scale.
+    Size masterSize;     ///< The untrimmed picture in pixels of the master scale.
+    bool plain = false;  ///< Written without source fields.
   };
 
   std::map<std::string, Frame> frames_;  ///< The byte order of the names gives the frame numbers.

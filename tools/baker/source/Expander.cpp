@@ -234,10 +234,14 @@ private:
                     .origin = placeOf(node, context),
                     .centred = optional(node, "origin", context) != "corner",
                     .trim = optional(node, "trim", context) != "no",
+                    .plain = optional(node, "record", context) == "plain",
                     .mayBeEmpty = optional(node, "empty", context) == "yes",
                     .same = optional(node, "same", context),
                     .source = &source_};
     if (picture.same.empty() || node.attribute("size")) picture.size = parseSize(required(node, "size", context));
+    if (picture.plain && (!isFrame || picture.trim || !picture.same.empty() || node.attribute("display"))) {
+      throw BakeError("a plain record is for an untrimmed frame of its own, shown at its size");
+    }
     if (node.attribute("display")) {
       // A particle is shown at its packed size and a picture at its display size, which may be one unit less.
       picture.display = parseSize(required(node, "display", context));

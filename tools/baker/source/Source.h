@@ -22,6 +22,7 @@ struct Picture {
   Size display;  ///< The size that the descriptor gives, where it is one unit short of the packed picture; else empty.
   bool centred = true;
   bool trim = true;
+  bool plain = false;  ///< The descriptor gives its record without source fields, as the whole picture.
   bool mayBeEmpty = false;
   std::string same;  ///< The frame whose packed picture this one shares, if any.
   const Source* source = nullptr;
