@@ -29,6 +29,18 @@ TEST(Catalogue, EveryAtlasOfTheGameIsBakedWithAllItsFrames) {
   EXPECT_EQ(frames, 1042);
 }
 
+TEST(Catalogue, FullAtlasesStillFitTheirSmallPages) {
+  for (const auto& [atlas, page] : {std::pair("game/game_ui", Size(512, 512)),
+                                    {"mainMenu/mainMenu_helper", {512, 512}},
+                                    {"themes/decoration_china", {512, 512}},
+                                    {"themes/decoration_taiwan", {512, 512}},
+                                    {"booster/booster_ui", {256, 256}},
+                                    {"customer/customer_boss", {256, 512}}}) {
+    const auto sheet = descriptor(atlas)["sheet"];
+    EXPECT_EQ(Size(sheet["sheetContentWidth"], sheet["sheetContentHeight"]), page) << atlas;
+  }
+}
+
 TEST(Catalogue, FramesHaveTheNumbersAndSizesThatTheirConsumersExpect) {
   const struct {
     const char* atlas;

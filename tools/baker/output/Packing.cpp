@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "baker/base/BakeError.h"
@@ -31,6 +32,67 @@ std::optional<Packing> tryToPack(const std::vector<Size>& sizes, Size page, int 
   return packing;
 }
 
+/// Free space for the fuller pages: every maximal free rectangle is kept, and each step places whichever picture
+/// fits best anywhere, by the rule given (0 the shorter leftover side, 1 the smaller leftover area, 2 the lowest top).
+std::optional<Packing> tryToPackTightly(const std::vector<Size>& sizes, Size page, int rule) {
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto contains = [](const Box& outer, const Box& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+  };
+  std::vector<Box> free{{0, 0, page.width - kGutter, page.height - kGutter}};
+  std::vector<std::optional<Box>> places(sizes.size());
+  for (std::size_t step = 0; step < sizes.size(); ++step) {
+    std::optional<std::pair<long, long>> best;
+    std::size_t chosen = 0;
+    Box spot;
+    for (std::size_t index = 0; index < sizes.size(); ++index) {
+      if (places[index]) continue;
+      const int width = sizes[index].width + kGutter, height = sizes[index].height + kGutter;
+      for (const auto& space : free) {
+        if (width > space.width || height > space.height) continue;
+        const long across = space.width - width, down = space.height - height;
+        const std::pair<long, long> score =
+            rule == 0   ? std::pair(std::min(across, down), std::max(across, down))
+            : rule == 1 ? std::pair(long(space.width) * space.height - long(width) * height, std::min(across, down))
+                        : std::pair(long(space.y) + height, long(space.x));
+        if (!best || score < *best) best = score, chosen = index, spot = {space.x, space.y, width, height};
+      }
+    }
+    if (!best) return std::nullopt;
+    places[chosen] = spot;
+    std::vector<Box> next;
+    for (const auto& space : free) {
+      if (!overlap(space, spot)) {
+        next.push_back(space);
+        continue;
+      }
+      const int right = spot.x + spot.width, bottom = spot.y + spot.height;
+      if (spot.x > space.x) next.push_back({space.x, space.y, spot.x - space.x, space.height});
+      if (right < space.x + space.width) next.push_back({right, space.y, space.x + space.width - right, space.height});
+      if (spot.y > space.y) next.push_back({space.x, space.y, space.width, spot.y - space.y});
+      if (bottom < space.y + space.height) {
+        next.push_back({space.x, bottom, space.width, space.y + space.height - bottom});
+      }
+    }
+    free.clear();
+    for (std::size_t index = 0; index < next.size(); ++index) {
+      const bool inside = std::ranges::any_of(std::views::iota(std::size_t{0}, next.size()), [&](std::size_t other) {
+        return other != index && contains(next[other], next[index]) &&
+               (!contains(next[index], next[other]) || other < index);
+      });
+      if (!inside) free.push_back(next[index]);
+    }
+  }
+  Packing packing{page};
+  for (const auto& place : places) {
+    packing.places.push_back({place->x + kGutter, place->y + kGutter, place->width - kGutter, place->height - kGutter});
+  }
+  return packing;
+}
+
 }  // namespace
 
 Packing pack(const std::vector<Size>& sizes, Size smallestPage) {
@@ -45,6 +107,9 @@ Packing pack(const std::vector<Size>& sizes, Size smallestPage) {
   for (const auto page : pages) {
     for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
       if (auto packing = tryToPack(sizes, page, heuristic)) return *packing;
+    }
+    for (const int rule : {0, 1, 2}) {
+      if (auto packing = tryToPackTightly(sizes, page, rule)) return *packing;
     }
   }
   throw BakeError("the frames do not fit on the largest page");
