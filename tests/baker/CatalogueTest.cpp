@@ -34,6 +34,7 @@ TEST(Catalogue, FullAtlasesStillFitTheirSmallPages) {
                                     {"mainMenu/mainMenu_helper", {512, 512}},
                                     {"themes/decoration_china", {512, 512}},
                                     {"themes/decoration_taiwan", {512, 512}},
+                                    {"themes/decoration_japan_1", {512, 512}},
                                     {"booster/booster_ui", {256, 256}},
                                     {"customer/customer_boss", {256, 512}}}) {
     const auto sheet = descriptor(atlas)["sheet"];

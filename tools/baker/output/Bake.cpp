@@ -17,7 +17,7 @@ namespace baker {
 namespace {
 
 /// Raise this when the same pictures are to give other files.
-constexpr std::string_view kEdition = "product 2";
+constexpr std::string_view kEdition = "product 3";
 
 struct Resolution {
   int scale;

@@ -1,6 +1,8 @@
 #include "baker/output/Packing.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -33,8 +35,9 @@ std::optional<Packing> tryToPack(const std::vector<Size>& sizes, Size page, int 
 }
 
 /// Free space for the fuller pages: every maximal free rectangle is kept, and each step places whichever picture
-/// fits best anywhere, by the rule given (0 the shorter leftover side, 1 the smaller leftover area, 2 the lowest top).
-std::optional<Packing> tryToPackTightly(const std::vector<Size>& sizes, Size page, int rule) {
+/// fits best anywhere, or else the largest picture left, by the rule given (0 the shorter leftover side, 1 the
+/// smaller leftover area, 2 the lowest top).
+std::optional<Packing> tryToPackTightly(const std::vector<Size>& sizes, Size page, int rule, bool largestFirst) {
   const auto overlap = [](const Box& a, const Box& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   };
@@ -44,12 +47,16 @@ std::optional<Packing> tryToPackTightly(const std::vector<Size>& sizes, Size pag
   };
   std::vector<Box> free{{0, 0, page.width - kGutter, page.height - kGutter}};
   std::vector<std::optional<Box>> places(sizes.size());
+  std::vector<std::size_t> byArea(sizes.size());
+  std::iota(byArea.begin(), byArea.end(), std::size_t{0});
+  std::ranges::stable_sort(byArea, std::greater{},
+                           [&](std::size_t index) { return sizes[index].width * sizes[index].height; });
   for (std::size_t step = 0; step < sizes.size(); ++step) {
     std::optional<std::pair<long, long>> best;
     std::size_t chosen = 0;
     Box spot;
     for (std::size_t index = 0; index < sizes.size(); ++index) {
-      if (places[index]) continue;
+      if (places[index] || (largestFirst && index != byArea[step])) continue;
       const int width = sizes[index].width + kGutter, height = sizes[index].height + kGutter;
       for (const auto& space : free) {
         if (width > space.width || height > space.height) continue;
@@ -108,8 +115,10 @@ Packing pack(const std::vector<Size>& sizes, Size smallestPage) {
     for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
       if (auto packing = tryToPack(sizes, page, heuristic)) return *packing;
     }
-    for (const int rule : {0, 1, 2}) {
-      if (auto packing = tryToPackTightly(sizes, page, rule)) return *packing;
+    for (const bool largestFirst : {false, true}) {
+      for (const int rule : {0, 1, 2}) {
+        if (auto packing = tryToPackTightly(sizes, page, rule, largestFirst)) return *packing;
+      }
     }
   }
   throw BakeError("the frames do not fit on the largest page");
