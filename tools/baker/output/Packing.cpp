@@ -34,9 +34,9 @@ std::optional<Packing> tryToPack(const std::vector<Size>& sizes, Size page, int 
   return packing;
 }
 
-/// Free space for the fuller pages: every maximal free rectangle is kept, and each step places whichever picture
-/// fits best anywhere, or else the largest picture left, by the rule given (0 the shorter leftover side, 1 the
-/// smaller leftover area, 2 the lowest top).
+/// For the fuller pages: every maximal free rectangle is kept, and each step puts a picture where it fits best by the
+/// rule given (0 the shorter leftover side, 1 the smaller leftover area, 2 the lowest top). The picture is the one that
+/// fits best of all those left, or the largest one left.
 std::optional<Packing> tryToPackTightly(const std::vector<Size>& sizes, Size page, int rule, bool largestFirst) {
   const auto overlap = [](const Box& a, const Box& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
