@@ -87,6 +87,28 @@ TEST_F(Pictures, PagesGrowAndEveryTileKeepsAGutterOfItsOwnColour) {
   }
 }
 
+TEST_F(Pictures, AFullPageIsPackedTightlyBeforeItGrows) {
+  // Too full for a skyline: it fits only when the space beside the tall ones is used.
+  source("a.svg", R"svg(<atlas name="ui/a" page="32x32"><for each="box" in="18x6 5x10 6x11 6x3 14x19">
+    <frame name="t{box}" size="{box}" origin="corner" trim="no"><rect width="{w}" height="{h}" class="red"/></frame>
+    </for></atlas>)svg");
+  ASSERT_TRUE(run({"bake"})) << log;
+
+  const auto sheet = descriptor("ui/a")["sheet"];
+  EXPECT_EQ(Size(sheet["sheetContentWidth"], sheet["sheetContentHeight"]), Size(32, 32));
+  std::vector<Box> boxes;
+  for (const auto& frame : sheet["frames"]) boxes.push_back({frame["x"], frame["y"], frame["width"], frame["height"]});
+  for (std::size_t one = 0; one < boxes.size(); ++one) {
+    const auto& a = boxes[one];
+    EXPECT_TRUE(a.x >= 2 && a.y >= 2 && a.x + a.width <= 30 && a.y + a.height <= 30);
+    for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+      const auto& b = boxes[other];
+      EXPECT_FALSE(a.x < b.x + b.width + 2 && b.x < a.x + a.width + 2 && a.y < b.y + b.height + 2 &&
+                   b.y < a.y + a.height + 2);
+    }
+  }
+}
+
 TEST_F(Pictures, TemplatesRowsStylesAndReferencesMeanWhatTheyDoWhereTheyAreWritten) {
   writeFile(root / "art/palette.css", ".leafy { fill: url(lib/kit.svg#paint) }");
   writeFile(root / "rows.json", R"({"list": [{"name": "one", "hot": true}, {"name": "two"}]})");
