@@ -2,6 +2,9 @@
 
 namespace bench {
 
+/// A first start and a later one with the game's own server: the window's opening, then the login and the sync.
+void start();
+
 /// Moving, turning sprites in the display tree, against the same quads handed straight to SDL.
 void sprites();
 

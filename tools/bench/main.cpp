@@ -1,6 +1,7 @@
 #include "bench/Benchmarks.h"
 
 int main() {
+  bench::start();
   bench::sprites();
   bench::day();
 }
