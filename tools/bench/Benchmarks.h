@@ -11,4 +11,7 @@ void sprites();
 /// The busiest play day at 1140 by 640: its logic, its frames, and how fast it runs unseen.
 void day();
 
+/// Making a new saved game, and what one event of a day writes into it.
+void savedGame();
+
 }  // namespace bench

@@ -4,4 +4,5 @@ int main() {
   bench::start();
   bench::sprites();
   bench::day();
+  bench::savedGame();
 }
