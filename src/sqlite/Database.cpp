@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace sqlite {
 namespace {
@@ -33,6 +36,80 @@ bool bindAndStep(sqlite3_stmt* statement, const std::vector<SqlValue>& values, c
 }
 
 }  // namespace
+
+/// Writes the log back into the file on a connection and a thread of its own. A passive checkpoint takes no lock that
+/// a writer needs, so commits go on meanwhile; SQLite's own would run inside a commit, fsyncs and all.
+class Database::Checkpointer {
+public:
+  /// SQLite's own default.
+  static constexpr int kPagesBeforeCheckpoint = 1000;
+  /// The log starts again only once a checkpoint has caught up with it, which one running beside a stream of commits
+  /// never does. A log this long is written back at once, before the next commit.
+  static constexpr int kLongestLog = 4 * kPagesBeforeCheckpoint;
+
+  explicit Checkpointer(std::filesystem::path file) : file_(std::move(file)) {}
+
+  ~Checkpointer() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  /// SQLite calls this after each commit in WAL mode, in place of its own checkpoint.
+  static int afterCommit(void* self, sqlite3* handle, const char*, int pages) {
+    if (pages >= kLongestLog) {
+      sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kPagesBeforeCheckpoint) {
+      static_cast<Checkpointer*>(self)->request(handle);
+    }
+    return SQLITE_OK;
+  }
+
+private:
+  void request(sqlite3* handle) {
+    const std::unique_lock lock(mutex_);
+    if (requested_) return;
+    if (!thread_.joinable()) {
+      try {
+        if (!sqlite3_threadsafe()) throw std::runtime_error("SQLite is built without threads");
+        thread_ = std::thread([this] { run(); });
+      } catch (const std::exception&) {
+        // Better a slow commit than a log that grows without end.
+        sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return;
+      }
+    }
+    requested_ = true;
+    wake_.notify_one();
+  }
+
+  void run() {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(file_.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // Until it has read the file, a connection does not know that the file keeps a log.
+    sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return requested_ || stopping_; });
+      if (stopping_) break;
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+      requested_ = false;
+    }
+    sqlite3_close_v2(handle);
+  }
+
+  const std::filesystem::path file_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
 
 DatabaseError::DatabaseError(const std::filesystem::path& file, std::string_view reason)
     : std::runtime_error(
@@ -95,7 +172,12 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)) {
   const int status = sqlite3_open(file_.c_str(), &handle);
   handle_.reset(handle);
   if (status != SQLITE_OK) throw DatabaseError(file_, sqlite3_errstr(status));
+  checkpointer_ = std::make_unique<Checkpointer>(file_);
+  sqlite3_wal_hook(handle_.get(), &Checkpointer::afterCommit, checkpointer_.get());
 }
+
+Database::Database(Database&&) noexcept = default;
+Database::~Database() = default;
 
 bool Database::run(const Statement& statement, const RowHandler& onRow) {
   Prepared prepared = takePrepared(statement.sql);

@@ -108,13 +108,16 @@ struct Statement {
 /// Builds the insert of one row. Columns without a value are left out, so they take their defaults.
 Statement inserter(std::string_view table, const Columns& row, OnConflict onConflict = OnConflict::Fail);
 
-/// One open SQLite file. Each statement is prepared once; one that fails is logged, never thrown.
+/// One open SQLite file. Each statement is prepared once; one that fails is logged, never thrown. In WAL mode the log
+/// is written back into the file by a thread of its own, so that no commit waits for the disk.
 class Database {
 public:
   using RowHandler = std::function<void(const Row&)>;
 
   /// Creates a missing file. Throws DatabaseError.
   explicit Database(std::filesystem::path file);
+  Database(Database&&) noexcept;
+  ~Database();
 
   bool run(const Statement& statement, const RowHandler& onRow = {});
 
@@ -133,12 +136,15 @@ private:
     void operator()(sqlite3_stmt* statement) const;
   };
   using Prepared = std::unique_ptr<sqlite3_stmt, Closer>;
+  class Checkpointer;
 
   Prepared takePrepared(const std::string& sql);
   void noteFailure(std::string_view sql);
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> handle_;
+  /// Gone before the handle, which then, as the file's last connection, empties the log.
+  std::unique_ptr<Checkpointer> checkpointer_;
   std::map<std::string, Prepared> prepared_;
   std::string lastError_;
 };

@@ -1,7 +1,9 @@
 #include "support/SavedGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "bench/Benchmarks.h"
 #include "bench/Measure.h"
@@ -11,6 +13,7 @@ namespace bench {
 namespace {
 
 using namespace game;
+using namespace std::chrono_literals;
 
 constexpr int kNewFiles = 30;
 constexpr int kEvents = 2000;
@@ -28,11 +31,13 @@ void measureNewFiles() {
   report("db_new_file_ms_max", creations.percentile(1));
 }
 
-/// What a tap on a container writes during a day: a stock, a balance and their journal rows, in one transaction.
+/// What a tap on a container writes during a day: a stock, a balance and their journal rows, in one transaction. A day
+/// has a few of them a second; these come a millisecond apart.
 void measureEvents() {
   SavedGame game;
   Samples events;
   for (int event = 0; event < kEvents; ++event) {
+    std::this_thread::sleep_for(1ms);
     events.time([&] {
       const Transaction transaction(game.db);
       changeStock(game.db, "ingredient_3", event % 2 ? 1 : -1);

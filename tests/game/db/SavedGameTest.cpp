@@ -170,6 +170,23 @@ TEST_F(SavedGameTest, AnEventIsNotInTheFileUntilItIsWhole) {
   EXPECT_THAT(journalOf(db), IsEmpty());
 }
 
+TEST_F(SavedGameTest, EveryEventOfALongDayIsKeptWhileItsLogIsWrittenBack) {
+  // Five times what starts a checkpoint, written faster than any day writes.
+  for (int event = 0; event < 5000; ++event) {
+    const Transaction transaction(db);
+    changeStock(db, "ingredient_3", 1);
+    earn(db, Currency::Coin, 0.5);
+  }
+  constexpr std::uintmax_t kFrameSize = 4096 + 24;
+  EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), 6000 * kFrameSize);
+
+  DbManager again = reopened();
+  EXPECT_EQ(again.value<int>("SELECT COUNT(*) FROM parseCacheTable"), 10'000);
+  EXPECT_EQ(again.getTotalCoin(), 3500);
+  EXPECT_EQ(again.value<int>("SELECT quantity FROM itemTable WHERE itemId = 'ingredient_3'"), 5000);
+  EXPECT_EQ(again.value<std::string>("PRAGMA integrity_check"), "ok");
+}
+
 TEST_F(SavedGameTest, TheFridgeHoldsWhatLearnedDishesNeedWithThoseInUseFirst) {
   learnDish(db, "nigiri_1");
   learnDish(db, "nigiri_2");
