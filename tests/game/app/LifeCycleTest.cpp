@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/db/Journal.h"
 #include "game/db/Ledger.h"
 #include "game/rules/GameClock.h"
 #include "game/ui/Ui.h"
@@ -43,6 +44,23 @@ TEST_F(LifeCycle, ALaterRunReachesTheHubWithoutASyncWhenOfflineOrRefused) {
   launchToDoors();
   EXPECT_TRUE(state().loginUser);
   EXPECT_EQ(db().getTotalDiamond(), 12);
+}
+
+TEST_F(LifeCycle, ProgressThatCannotBeSavedIsUndoneAndThePlayerIsToldOnce) {
+  launchToHub();
+  const int diamonds = db().getTotalDiamond();
+  // The file may grow no more, and each event needs room.
+  db().value<int>("PRAGMA max_page_count = 1");
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const Transaction transaction(db());
+    earn(db(), Currency::Diamond, 7);
+    registerOperation(db(), "note", std::string(100'000, 'x'));
+  }
+  step();
+
+  const auto isWarning = [&](const device::Alert& alert) { return alert.message == text("savefailed"); };
+  EXPECT_EQ(std::ranges::count_if(phone.alerts.asked, isWarning), 1);
+  EXPECT_EQ(db().getTotalDiamond(), diamonds);
 }
 
 TEST_F(LifeCycle, OnlyAnAbsenceOfOverTenMinutesClosesTheDoorsAndSyncs) {
