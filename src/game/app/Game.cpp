@@ -91,6 +91,9 @@ void Game::connectServices() {
   db_.saveFailed.connect(scope_, [this] {
     device_.alerts.show({i18n_("error"), i18n_("savefailed"), {i18n_("ok")}}, scope_, [](int) {});
   });
+  db_.fileRefused.connect(scope_, [this](const std::string& message) {
+    device_.alerts.show({i18n_("error"), message, {i18n_("ok")}}, scope_, [](int) {});
+  });
   backend_.invites.resourcesChanged.connect(scope_, [this] { ui_.frameGroup.refreshResources(); });
   notifications_.diamondsGranted.connect(scope_, [this](const std::string& text) {
     ui_.toasts.showToast(text);

@@ -43,6 +43,9 @@ public:
   /// Emitted the first time in a run that progress could not be written, so that the player can be told.
   engine::Signal<> saveFailed;
 
+  /// Emitted with the player's message when another account's file cannot be used, and the open one stays.
+  engine::Signal<const std::string&> fileRefused;
+
   /// Runs the task once the transaction around the call has ended, saved or not; without one, at once.
   void afterTransaction(const engine::Scope& owner, std::function<void()> task);
 

@@ -47,8 +47,9 @@ bool AccountFiles::switchTo(const std::string& facebookId, const ParseResult<Use
     if (fill(file, signedIn, data, db, levelDesign) && nameBox_.set(kCurrentDbName, file)) return true;
     db.dbSettings = before;
     db.init(currentDbName());
-  } catch (const sqlite::DatabaseError&) {
+  } catch (const sqlite::DatabaseError& error) {
     // The file that was open still is.
+    db.fileRefused.emit(error.what());
   }
   return false;
 }

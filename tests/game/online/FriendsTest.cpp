@@ -1,4 +1,5 @@
 #include "OnlineTest.h"
+#include "device/Files.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,22 @@ TEST_F(FriendsTest, ASecondDeviceTakesOverTheAccountWithoutAReward) {
   Friend namesake(server, "Ann Lee");
   EXPECT_EQ(namesake.link().value().status, 201);
   EXPECT_NE(namesake.id(), ann.id());
+}
+
+TEST_F(FriendsTest, AnAccountsFileThatCannotBeOpenedIsNamedAndLeftAlone) {
+  ann.link();
+  Friend tablet(server, "Ann Lee");
+  const auto damaged = tablet.phone.folders.documents / ann.file();
+  ASSERT_TRUE(device::writeFileAtomically(damaged, "Dear diary, this is no saved game."));
+  std::vector<std::string> messages;
+  tablet.db().fileRefused.connect(tablet.run->scope, [&](const std::string& message) { messages.push_back(message); });
+
+  handSecretsTo(tablet);
+  tablet.link();
+  EXPECT_THAT(messages, ElementsAre(AllOf(HasSubstr(damaged.string()), HasSubstr("not a database"))));
+  EXPECT_EQ(tablet.toasts.back(), (StatusToast{tablet.i18n("loginfailed"), true}));
+  EXPECT_EQ(tablet.file(), "data.db");
+  EXPECT_EQ(device::readFile(damaged), "Dear diary, this is no saved game.");
 }
 
 TEST_F(FriendsTest, ALinkSurvivesACrashAfterAnyOfItsSteps) {
