@@ -122,8 +122,10 @@ void Newsletter::answer(const AppRequestRecord& request, std::size_t step) {
 
 void Newsletter::takeGift(const AppRequestRecord& request) {
   const LevelDesign& levelDesign = game_.config.levelDesign;
+  Transaction transaction(game_.db);
   if (mentions(request, AppRequestKind::SendStamina)) game_.stamina.addStamina(levelDesign.requestStamina);
   if (mentions(request, AppRequestKind::SendPalpoint)) game_.db.addPalPoint(levelDesign.requestPalPoint);
+  transaction.commit();
   game_.ui.frameGroup.refreshResources();
 }
 
