@@ -7,14 +7,18 @@ namespace game {
 namespace {
 
 /// A file that is no picture leaves the cache, so that it is asked for again.
-bool showCached(Group& group, const std::filesystem::path& file, Vec2 center, Vec2 size) {
-  const auto picture = engine::Assets::imageFromFile(file);
-  if (picture) {
-    group.add<Image>(*picture).sized(size.x, size.y).at(center);
-  } else {
+std::optional<engine::Frame> pictureIn(const std::filesystem::path& file) {
+  auto picture = engine::Assets::imageFromFile(file);
+  if (!picture) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
   }
+  return picture;
+}
+
+bool showCached(Group& group, const std::filesystem::path& file, Vec2 center, Vec2 size) {
+  const auto picture = pictureIn(file);
+  if (picture) group.add<Image>(*picture).sized(size.x, size.y).at(center);
   return picture.has_value();
 }
 
@@ -24,8 +28,14 @@ void NetworkImages::show(Group& group, const std::string& url, const std::string
   if (group.isRemoved() || !device::isPlainFileName(fileName)) return;
   const auto file = caches_ / fileName;
   if (showCached(group, file, center, size) || url.empty()) return;
-  http_.downloadPicture(url, file, group, [=, &group](bool succeeded) {
-    if (succeeded) showCached(group, file, center, size);
+  // Heard even when the group has gone meanwhile, so that what is no picture leaves the cache at once.
+  http_.downloadPicture(url, file, scope_, [=, frame = Ref<Group>(group)](bool succeeded) {
+    if (!succeeded) return;
+    if (frame) {
+      showCached(*frame, file, center, size);
+    } else {
+      pictureIn(file);
+    }
   });
 }
 

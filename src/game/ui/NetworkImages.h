@@ -27,6 +27,7 @@ public:
 private:
   device::Http& http_;
   std::filesystem::path caches_;
+  engine::Scope scope_;
 };
 
 }  // namespace game

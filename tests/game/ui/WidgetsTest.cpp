@@ -239,11 +239,12 @@ TEST_F(Widgets, ANetworkImageIsDownloadedOnceAndOnlyWhenItIsAPictureWithASafeNam
   EXPECT_FALSE(showsAfter("../outside", png));
   EXPECT_FALSE(showsAfter("1", "<html>"));
   EXPECT_FALSE(showsAfter("1", png.substr(0, 40)));
+  EXPECT_FALSE(showsAfter("1", png.substr(0, 40), true));
   EXPECT_TRUE(std::filesystem::is_empty(phone.folders.caches));
   EXPECT_TRUE(showsAfter("1", png));
   EXPECT_FALSE(showsAfter("2", png, true));
   EXPECT_TRUE(showsAfter("2", ""));
-  EXPECT_EQ(phone.http.requests.size(), 4u);
+  EXPECT_EQ(phone.http.requests.size(), 5u);
 }
 
 }  // namespace
