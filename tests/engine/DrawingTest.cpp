@@ -128,6 +128,9 @@ TEST_F(Drawing, AMaskCutsPicturesAndTouchesAndIsRedrawnOnlyWhenSomethingChanges)
   expectShown({60, 40}, {40, 60}, kRed);
   expectShown({60, 40}, {80, 40}, kRed);
   EXPECT_FALSE(window->painter().layers().at(0)->hasChanged);
+  // Long enough unchanged to be drawn from a copy, which the next change replaces.
+  for (int frame = 0; frame < 60; ++frame) draw();
+  expectShown({60, 40}, {40, 60}, kRed);
 
   cloth.fill = Color{0, 0, 1};
   expectShown({60, 40}, {40, 60}, kBlue);

@@ -8,6 +8,10 @@ namespace {
 // A picture that nothing shows any more is often wanted again soon: the next order, the dialog just closed.
 constexpr long kFramesKept = 20 * 60;
 
+// Drawing from a texture that is also a target is slow under software GL, which would make every masked picture cost
+// many times its size. A layer that has not changed for a second is copied once into a plain texture.
+constexpr long kFramesBeforeStill = 60;
+
 SDL_BlendMode blendModeOf(Composite composite) {
   const auto mode = [](SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor targetAlpha) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, targetAlpha,
@@ -48,13 +52,26 @@ void Renderer::drawLayer(const Layer& layer) {
     target.texture = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
     target.size = size;
   } else if (!layer.hasChanged) {
+    if (!target.still && target.texture && frame_ - target.lastChanged >= kFramesBeforeStill) keepStill(target);
     return;
   }
+  target.still.reset();
+  target.lastChanged = frame_;
   if (!target.texture) return;
   SDL_SetRenderTarget(&renderer_, target.texture.get());
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
   SDL_RenderClear(&renderer_);
   submit(layer.list);
+}
+
+void Renderer::keepStill(Target& target) {
+  const auto width = static_cast<int>(target.size.x), height = static_cast<int>(target.size.y);
+  Bitmap bitmap(width, height);
+  target.lastChanged = frame_;  // A copy that failed is tried again only a second later.
+  SDL_SetRenderTarget(&renderer_, target.texture.get());
+  if (SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4) != 0) return;
+  target.still = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (target.still) SDL_UpdateTexture(target.still.get(), nullptr, bitmap.pixels.data(), width * 4);
 }
 
 void Renderer::submit(const DrawList& list) {
@@ -76,7 +93,10 @@ void Renderer::submit(const DrawList& list) {
 }
 
 SDL_Texture* Renderer::textureOf(const TextureRef& reference) {
-  if (reference.layer) return targets_[reference.layer].texture.get();
+  if (reference.layer) {
+    const Target& target = targets_[reference.layer];
+    return (target.still ? target.still : target.texture).get();
+  }
   if (!reference.source) return nullptr;
 
   Texture& entry = textures_[reference.source];

@@ -27,11 +27,15 @@ private:
   };
   struct Target {
     SdlPtr<SDL_Texture> texture;
+    /// A plain copy of a layer that has kept still for a while, drawn in its place.
+    SdlPtr<SDL_Texture> still;
     Vec2 size;
     long lastDrawn = 0;
+    long lastChanged = 0;
   };
 
   void drawLayer(const Layer& layer);
+  void keepStill(Target& target);
   void submit(const DrawList& list);
   SDL_Texture* textureOf(const TextureRef& reference);
   void freeUnused();
