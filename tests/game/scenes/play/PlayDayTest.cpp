@@ -199,6 +199,8 @@ TEST_F(Day, TheWeeklyBossForgivesABreakButNotDelayAndPaysAgainWhenHeldBack) {
   EXPECT_TRUE(result.isBossSuccess);
   EXPECT_EQ(result.dailyEarning, before + 80 + 9 * 88);
   EXPECT_EQ(journal().usedDiamond, -db().dbSettings.continueCount.value());
+  EXPECT_EQ(db().getTotalDiamond(), 20 + journal().usedDiamond);
+  for (const auto& [itemId, used] : journal().usedQuantity) EXPECT_EQ(stockOf(itemId), 200 + used);
   EXPECT_EQ(commit("nextBtn").earnedCoin, result.dailyEarning);
 }
 
@@ -300,6 +302,7 @@ TEST_F(Day, BoostersAndMedalsChangeTheDayAsTheySay) {
                {"speed", false, 60, 8, 0.1},
                {"", true}};
   offerShrimp();
+  phone.http.online = false;
   for (auto expected : cases) {
     SCOPED_TRACE(expected.booster);
     if (expected.hasMedals) {
@@ -322,6 +325,11 @@ TEST_F(Day, BoostersAndMedalsChangeTheDayAsTheySay) {
     EXPECT_NEAR((stage().timers.now() - start).count(), 3000 * expected.timeFactor, 20);
     open(scene::mainMenuController);
   }
+  EXPECT_EQ(db().getTotalDiamond(), 20 - 3);
+  EXPECT_EQ(journal().usedDiamond, -3);
+  EXPECT_EQ(stockOf(kShrimp), 200 - 5);
+  EXPECT_THAT(journal().usedQuantity, ElementsAre(Pair(kShrimp, -5)));
+  EXPECT_EQ(journal().earnedCoin, db().getTotalCoin() - 1000);
 }
 
 TEST_F(Day, AnUnservedCustomerSoursStepByStepAndLeavesWithoutPaying) {
@@ -392,6 +400,9 @@ TEST_F(Day, LeavingFromThePauseDialogCostsStaminaOnlyAfterFiveSecondsAndKeepsThe
     wait(10s);
     tapObject("homeBtn");
     EXPECT_EQ(journal().earnedCoin, earned);
+    const int used = journal().usedQuantity[kShrimp];
+    EXPECT_EQ(used < 0, plays);
+    EXPECT_EQ(stockOf(kShrimp), 200 + used);
     waitFor(scene::mainMenuController);
     wait(30s);
     EXPECT_EQ(db().getTotalStamina(), plays ? 18 : 20);
