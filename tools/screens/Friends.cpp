@@ -38,7 +38,7 @@ SelectHelperParams offerOf(GameRig& rig) {
 void tourSocialPrompts(GameRig& rig) {
   rig.launchToHub();
   show(rig, scene::loginFacebookController, "loginFacebook");
-  show(rig, scene::likeFollowController, "likeFollow_facebook", LikeFollowParams{SocialPlatform::Facebook});
+  show(rig, scene::likeFollowController, "likeFollow", LikeFollowParams{SocialPlatform::Facebook});
   rig.launchToHub();
   show(rig, scene::likeFollowController, "likeFollow_twitter", LikeFollowParams{SocialPlatform::Twitter});
 }

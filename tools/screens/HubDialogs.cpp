@@ -10,7 +10,7 @@ using namespace game;
 
 void tourDailyReward(GameRig& rig) {
   for (const int day : {1, 8, 30}) {
-    const std::string name = "dailyReward_day" + std::to_string(day);
+    const std::string name = day == 1 ? "dailyReward" : "dailyReward_day" + std::to_string(day);
     rig.launchToHub();
     rig.db().run("UPDATE dailyRewardTable SET claimed = rowid < ?", day);
     rig.open(scene::dailyRewardController);
@@ -42,11 +42,12 @@ void tourSettings(GameRig& rig) {
 void tourAnnouncement(GameRig& rig) {
   rig.launchToHub();
   const std::string sentence = rig.text("collectstamp") + " ";
-  for (const int count : {2, 6, 40}) {
+  for (const auto& [count, name] :
+       {std::pair{6, "announcement"}, {2, "announcement_short"}, {40, "announcement_long"}}) {
     std::string message;
     for (int i = 0; i < count; ++i) message += sentence;
     rig.open(scene::announcementController, AnnouncementParams{message});
-    rig.shot("announcement_" + std::to_string(count));
+    rig.shot(name);
   }
 }
 
@@ -58,7 +59,7 @@ void tourSushi(GameRig& rig) {
     auto dish = rig.db().first<ItemRecord>("SELECT * FROM dishes WHERE type = ?", type).value();
     dish.refName = getItem(rig.db(), dish.ingredient).value().refName;
     rig.open(scene::sushiController, SushiParams{dish});
-    rig.shot("sushi_" + type);
+    rig.shot(type == "nigiri" ? "sushi" : "sushi_" + type);
   }
 }
 
