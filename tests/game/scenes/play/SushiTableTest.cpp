@@ -98,6 +98,30 @@ TEST_F(Table, AComboBreaksOnAWrongDishAGuestStillEatingOrAColdBoard) {
   EXPECT_EQ(day().state.combo, 0);
 }
 
+TEST_F(Table, TheChargeForABinnedDishIsNeverHiddenByTheComboBreak) {
+  offerShrimp();
+  openShop();
+  waitForOrder();
+  serveNextOrder();
+  player.cook(kNigiri);
+  drag(object(kNigiri).localToContent(), centerOf("dustbin"));
+  const auto boundsOf = [&](std::string_view start) {
+    for (const engine::Text* shown : shown<engine::Text>()) {
+      if (shown->text().starts_with(start)) return shown->contentBounds();
+    }
+    return engine::Box{};
+  };
+  wait(100ms);  // The stamp lands large, and shrinks to its place.
+  int together = 0;
+  for (int frame = 0; frame < 60; ++frame, step()) {
+    const engine::Box stamp = boundsOf(text("combobreak")), charge = boundsOf("-G$ ");
+    if (stamp.empty() || charge.empty()) continue;
+    ++together;
+    EXPECT_TRUE(stamp.intersected(charge).empty()) << frame;
+  }
+  EXPECT_GT(together, 30);
+}
+
 TEST_F(Table, AnEmptyContainerIsRefilledForDiamondsOrStaysEmpty) {
   offerShrimp(1);
   openShop();

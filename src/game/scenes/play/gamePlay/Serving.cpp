@@ -10,9 +10,10 @@ namespace {
 
 constexpr int kFirstComboShown = 3;
 
-/// From where a combo broke to where that is stamped.
+/// From where a combo broke to where that is stamped. Over the dustbin the stamp stands above the penalty that rises
+/// 50 units left of it, so that the amount charged stays legible.
 constexpr Vec2 kAboveCustomer{0, -60};
-constexpr Vec2 kBesideDustbin{-15, -15};
+constexpr Vec2 kBesideDustbin{-15, -68};
 
 void breakCombo(PlayDay& day, Vec2 stampPosition) {
   if (day.state.combo == 0) return;
