@@ -134,6 +134,27 @@ TEST(CapsuleMachine, ADrawWithoutARewardGivesEverythingBack) {
   EXPECT_THAT(journalOf(rig.db()), IsEmpty());
 }
 
+TEST(CapsuleMachine, TheBannerIsLetteredInTheLanguageThatThePlayerReads) {
+  const struct {
+    const char* edition;
+    const char* language;
+    const char* banner;
+    const char* other;
+  } cases[] = {{"world", "en", "congratulation", "congratulation_japan"},
+               {"world", "ja", "congratulation_japan", "congratulation"},
+               {"japan", "", "congratulation_japan", "congratulation"}};
+  for (const auto& [edition, language, banner, other] : cases) {
+    SCOPED_TRACE(std::string(edition) + " " + language);
+    GachaRig rig({.edition = edition, .language = language});
+    setBalance(rig, Currency::Diamond, 1);
+    rig.enter();
+    rig.tapObject("diamondBtn");
+    rig.wait(kDrawTime);
+    EXPECT_TRUE(rig.shows(banner));
+    EXPECT_FALSE(rig.shows(other));
+  }
+}
+
 TEST(CapsuleMachine, AnOverfullFridgeOrAnEmptyPurseOpensADialogInstead) {
   GachaRig rig;
   rig.state().hasDailyGacha = false;

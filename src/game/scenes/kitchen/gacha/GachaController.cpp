@@ -114,9 +114,10 @@ void GachaController::report(Draw draw, const GachaResult& result) {
 }
 
 void GachaController::showReward(const GachaResult& result) {
-  const bool isJapan = game.config.keys.EDITION == Edition::Japan;
+  // The japan edition always speaks Japanese; a world player who has chosen it gets the same lettering.
+  const bool inJapanese = i18n.language() == "ja";
   auto& reveal = add<GachaReveal>(ui.particles, result,
-                                  GachaReveal::Captions{isJapan ? "congratulation_japan" : "congratulation",
+                                  GachaReveal::Captions{inJapanese ? "congratulation_japan" : "congratulation",
                                                         i18n("youget"), displayNameOf(result)});
   reveal.dismissed.connect(*this, [this] { showControls(); });
   // In the tutorial the next step has to speak before the bag may be tapped again.

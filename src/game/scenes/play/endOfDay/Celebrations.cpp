@@ -47,7 +47,7 @@ void animateMedal(Group& parent, int grade, std::function<void()> onDone) {
       .scaled(1.8);
 }
 
-void animateLevelUp(Group& parent, Edition edition, std::function<void()> onDone) {
+void animateLevelUp(Group& parent, bool inJapanese, std::function<void()> onDone) {
   const ImageSheet sheet = parent.stage().assets.sheet("dayEnd/dayEnd_levelUp");
   auto& banner = flyThrough(parent, sheet["shine"], 1.4, 1000ms, std::move(onDone));
   banner.add<Image>(sheet["scroll"]);
@@ -58,7 +58,7 @@ void animateLevelUp(Group& parent, Edition edition, std::function<void()> onDone
   };
   popUp("level", -42, 400ms);
   popUp("up", 10, 600ms);
-  popUp(edition == Edition::Japan ? "congratulation_japan" : "congratulation", 62, 800ms);
+  popUp(inJapanese ? "congratulation_japan" : "congratulation", 62, 800ms);
 }
 
 }  // namespace game

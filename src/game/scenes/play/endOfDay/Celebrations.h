@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "game/config/Edition.h"
 #include "game/ui/Display.h"
 
 namespace game {
@@ -12,6 +11,7 @@ namespace game {
 /// From 1 (bronze) to 3 (gold).
 void animateMedal(Group& parent, int grade, std::function<void()> onDone);
 
-void animateLevelUp(Group& parent, Edition edition, std::function<void()> onDone);
+/// Its congratulation is lettered in Japanese for a player who reads Japanese, and in English for any other.
+void animateLevelUp(Group& parent, bool inJapanese, std::function<void()> onDone);
 
 }  // namespace game

@@ -57,7 +57,7 @@ void EndOfDayController::celebrate() {
 
 void EndOfDayController::showLevelUp() {
   if (!levelUpReward_) return showDayResult();
-  animateLevelUp(*this, game.config.keys.EDITION, [this] { showDayResult(); });
+  animateLevelUp(*this, i18n.language() == "ja", [this] { showDayResult(); });
 }
 
 void EndOfDayController::showDayResult() {
