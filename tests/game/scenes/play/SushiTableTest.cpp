@@ -98,7 +98,7 @@ TEST_F(Table, AComboBreaksOnAWrongDishAGuestStillEatingOrAColdBoard) {
   EXPECT_EQ(day().state.combo, 0);
 }
 
-TEST_F(Table, TheChargeForABinnedDishIsNeverHiddenByTheComboBreak) {
+TEST_F(Table, AComboBrokenAtTheDustbinIsStampedWhollyOnScreenAndClearOfTheCharge) {
   offerShrimp();
   openShop();
   waitForOrder();
@@ -118,6 +118,7 @@ TEST_F(Table, TheChargeForABinnedDishIsNeverHiddenByTheComboBreak) {
     if (stamp.empty() || charge.empty()) continue;
     ++together;
     EXPECT_TRUE(stamp.intersected(charge).empty()) << frame;
+    EXPECT_LE(stamp.right, stage().screen.right()) << frame;
   }
   EXPECT_GT(together, 30);
 }

@@ -65,7 +65,8 @@ void GamePlayView::showComboText(int combo, Vec2 position) {
 void GamePlayView::showComboBreakText(Vec2 position) {
   constexpr double kStampedScale = 0.3;
   auto& stamp = addText(*this, i18n_("combobreak"), secondary(60, TITLECOLOR).outlined(6, kWhite));
-  keepOnScreen(stamp.at(position).rotated(-10), stamp.width() * kStampedScale);
+  // Its outline and its tilt reach a few units beyond the letters.
+  keepOnScreen(stamp.at(position).rotated(-10), stamp.width() * kStampedScale + 10);
   stamp.tweenTo({.scale = kStampedScale, .time = 100ms});
   stamp.tweenTo({.alpha = 0, .delay = 900ms, .onComplete = removal(stamp)});
 }
