@@ -57,7 +57,7 @@ void tourFridge(GameRig& rig) {
 void tourFridgeRefill(GameRig& rig) {
   rig.launchToHub();
   fillFridge(rig, 5);
-  visit(rig, scene::fridgeController, "fridge_japan");
+  visit(rig, scene::fridgeController, "fridge");
   rig.tapObject(getAllIngredients(rig.db()).front().itemId);
   rig.wait(1s);
   rig.shot("buyIngredient");

@@ -56,7 +56,8 @@ std::vector<game::RigOptions> viewsOf(const Tour& tour) {
   const std::string edition(tour.edition);
   std::vector<game::RigOptions> views;
   for (const char* language : {"en", "ja"}) {
-    if (edition == "japan" && language != std::string_view("ja")) continue;
+    // Another edition chooses its language itself: the japan edition speaks Japanese, the others fall back to English.
+    if (edition != "world" && language != std::string_view(edition == "japan" ? "ja" : "en")) continue;
     views.push_back({.edition = edition, .device = "android", .language = language});
     views.push_back({.edition = edition, .device = "iphone-short", .language = language});
     views.push_back({.edition = edition + ".hd", .device = "ipad", .language = language});
