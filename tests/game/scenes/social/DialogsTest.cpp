@@ -67,6 +67,24 @@ TEST_F(SocialDialogs, OnlyAVisitToTheMakersPageIsRemembered) {
   EXPECT_THAT(events(), IsSupersetOf({DesignEvent{"marketing:twitter"}, DesignEvent{"marketing:facebook"}}));
 }
 
+TEST(LikeFollowPrompt, ItsPictureIsLetteredInTheLanguageThatThePlayerReads) {
+  const struct {
+    const char* language;
+    SocialPlatform platform;
+    const char* picture;
+  } cases[] = {{"en", SocialPlatform::Facebook, "large_fb_like"},
+               {"ja", SocialPlatform::Facebook, "large_fb_like_ja"},
+               {"en", SocialPlatform::Twitter, "large_tw_follow"},
+               {"ja", SocialPlatform::Twitter, "large_tw_follow_ja"}};
+  for (const auto& [language, platform, picture] : cases) {
+    SCOPED_TRACE(picture);
+    GameRig rig({.language = language});
+    rig.launchToHub();
+    rig.open(scene::likeFollowController, LikeFollowParams{platform});
+    EXPECT_TRUE(rig.shows("assets/images/social/" + std::string(picture) + ".png"));
+  }
+}
+
 class HelperChoice : public SocialDialogs {
 protected:
   /// Helpers of those names, which are also their ids; a name with "_" is a built-in one.

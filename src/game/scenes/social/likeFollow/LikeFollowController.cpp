@@ -3,6 +3,7 @@
 #include "device/Device.h"
 #include "game/config/Config.h"
 #include "game/db/DbManager.h"
+#include "game/i18n/I18n.h"
 #include "game/scenes/SceneParams.h"
 #include "game/ui/Controls.h"
 
@@ -22,7 +23,10 @@ void LikeFollowController::createScene() {
   addDimLayer(*this, 150 / 255.0);
   auto& banner = add<Group>().at(screen.center());
   for (const double y : {-120, 120}) banner.add<Image>(picture("line")).sized(500, 2).at(0, y);
-  auto& activeBtn = banner.add<Image>(picture(isFacebook ? "large_fb_like" : "large_tw_follow")).named("activeBtn");
+  // The picture is lettered; a player who reads Japanese gets its Japanese lettering.
+  const std::string poster =
+      std::string(isFacebook ? "large_fb_like" : "large_tw_follow") + (i18n.language() == "ja" ? "_ja" : "");
+  auto& activeBtn = banner.add<Image>(picture(poster)).named("activeBtn");
   activeBtn.sized(325, 182.5).scaled(screen.visibleWidth() / 480);
   engine::Assets& assets = stage().assets;
   auto& closeBtn = banner.add<Button>(assets.image(picture("btn_close_on")), assets.image(picture("btn_close_off")));
