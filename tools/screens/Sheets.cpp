@@ -50,6 +50,23 @@ void tourSocialSheets(game::GameRig& rig) {
                .buttons = {rig.text("loveit"), rig.text("dontknow"), rig.text("no")}},
               owner, [](int) {});
   look("sheet_rating");
+  rig.tapText(rig.text("no"));  // An alert waits for an answer; the back key leaves it standing.
+  rig.wait(1s);
+
+  // The game's own alerts: the back key at the hub, a lost connection, a full disk and a first start offline.
+  const std::pair<device::Alert, const char*> alerts[] = {
+      {{rig.text("askexit"), rig.text("sureexit"), {rig.text("yes"), rig.text("no")}}, "sheet_exit"},
+      {{rig.text("error"), rig.text("stronginternetconnection"), {rig.text("tryagain")}}, "sheet_offline"},
+      {{rig.text("error"), rig.text("savefailed"), {rig.text("ok")}}, "sheet_saveFailed"},
+      {{"Error", rig.text("firsttimerun"), {rig.text("ok")}}, "sheet_firstRun"},
+  };
+  for (const auto& [alert, name] : alerts) {
+    sheets.show(alert, owner, [](int) {});
+    rig.wait(1s);
+    rig.shot(name);
+    rig.tapText(alert.buttons.back());
+    rig.wait(1s);
+  }
 }
 
 }  // namespace screens
