@@ -84,6 +84,10 @@ void tourHubTutorial(GameRig& rig) {
 
 void tourDailyDiamond(GameRig& rig) {
   rig.launchToHub();
+  rig.tapObject("dailyDiamondBtn");
+  rig.wait(300ms);
+  rig.shot("mainMenu_diamondNotYet");
+  rig.wait(3s);
   rig.goAway(25h);
   rig.wait(3s);
   rig.shot("mainMenu_diamondDue");
