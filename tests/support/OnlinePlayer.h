@@ -36,7 +36,10 @@ struct OnlinePlayer {
   };
 
   explicit OnlinePlayer(const backend::Server& server, std::uint64_t seed = device::ScriptedDevice::nextSeed())
-      : address(server.address()), phone({}, seed) {
+      : OnlinePlayer(server.address(), seed) {}
+
+  /// A player of a server that may run in another process.
+  OnlinePlayer(std::string serverAddress, std::uint64_t seed) : address(std::move(serverAddress)), phone({}, seed) {
     run.emplace(*this);
   }
 

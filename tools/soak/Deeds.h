@@ -13,6 +13,8 @@ namespace soak {
 struct Books {
   Progress due;
   bool hasInviteReward = false;
+  /// Linking the account pays a reward once, when the game goes over to the identity's file.
+  bool hasLinkReward = false;
 };
 
 /// Gains and spends as the game's screens do, without the screens, and enters each deed in the books.

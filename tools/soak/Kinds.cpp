@@ -8,6 +8,8 @@ namespace {
 constexpr Kind kKinds[] = {
     {"flaky", soakFlakyBackend, 40},
     {"mutated", soakMutatedRequests},
+    {"touches", soakRandomTouches, 100},
+    {"killed", soakKills},
 };
 
 }  // namespace

@@ -36,4 +36,11 @@ void soakFlakyBackend(const Run& run);
 /// The server outlives mutated requests, and they change no account without its own session.
 void soakMutatedRequests(const Run& run);
 
+/// Random touches, drags, back keys, suspends, clock jumps and network faults break nothing, and the hub can always be
+/// reached again.
+void soakRandomTouches(const Run& run);
+
+/// Kills at random moments leave sound files, a game that starts, and balances in step with their journal and goods.
+void soakKills(const Run& run);
+
 }  // namespace soak

@@ -74,6 +74,9 @@ class SeededSecureRandom : public SecureRandom {
 public:
   explicit SeededSecureRandom(std::uint64_t seed) : random_(seed) {}
 
+  /// For a copy of the process, which would otherwise draw the same numbers as the original.
+  void reseed(std::uint64_t seed) { random_.reseed(seed); }
+
 private:
   std::uint64_t next() override { return random_.next(); }
 
