@@ -106,6 +106,7 @@ void day() {
   measureUpdates();
   measureFrames();
   measureSimulation();
+  report("peak_rss_mb", peakResidentMb());
 }
 
 }  // namespace bench

@@ -1,8 +1,11 @@
 #include "bench/Measure.h"
 
 #include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <numeric>
@@ -37,6 +40,47 @@ void finishFrame(engine::Window& window) {
   Uint32 pixel = 0;
   SDL_RenderReadPixels(&window.sdlRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   window.present();
+}
+
+bool inFreshProcess(const std::function<void()>& work) {
+  std::cout.flush();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int status = 0;
+    try {
+      work();
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << std::endl;
+      status = 1;
+    }
+    std::cout.flush();
+    std::_Exit(status);
+  }
+  int status = 1;
+  if (child > 0) ::waitpid(child, &status, 0);
+  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+namespace {
+
+/// A line of /proc/self/status, such as "VmRSS:", in kilobytes.
+double statusKb(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size()));
+  }
+  throw std::runtime_error("The process does not tell its " + std::string(field));
+}
+
+}  // namespace
+
+double residentMb() {
+  return statusKb("VmRSS:") / 1024;
+}
+
+double peakResidentMb() {
+  return statusKb("VmHWM:") / 1024;
 }
 
 }  // namespace bench

@@ -32,4 +32,11 @@ void report(std::string_view name, double value);
 /// Presents the frame and waits until the driver has really drawn it.
 void finishFrame(engine::Window& window);
 
+/// Runs the work in a copy of this process, so that what it measures of memory is its own. False when it failed.
+bool inFreshProcess(const std::function<void()>& work);
+
+/// The process's resident memory now, and the most that it has held, in megabytes.
+double residentMb();
+double peakResidentMb();
+
 }  // namespace bench

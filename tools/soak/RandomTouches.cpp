@@ -164,8 +164,8 @@ private:
     std::string shown;
     for (const auto& text : rig_.texts()) shown += " \"" + text + "\"";
     require(false, "No way back to the hub from " + rig_.scenes().currentName() + " " + rig_.scenes().overlayName() +
-                       ", with the tutorial at \"" + rig_.game().ui.tutorial.currentKey() + "\" and these texts:" +
-                       shown);
+                       ", with the tutorial at \"" + rig_.game().ui.tutorial.currentKey() +
+                       "\" and these texts:" + shown);
     std::abort();
   }
 
