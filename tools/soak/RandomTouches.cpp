@@ -152,7 +152,8 @@ private:
     network_ = Network::well;
     rig_.phone.http.online = true;
     const engine::Millis start = rig_.played();
-    while (!rig_.isAt(scene::mainMenuController)) {
+    // A dialog that the hub opens over itself, such as the offer of a lesson, is part of it.
+    while (rig_.scenes().isChanging() || rig_.scenes().currentName() != scene::mainMenuController) {
       if (rig_.played() - start >= kWayHomeLimit) failToGoHome();
       if (rig_.phone.system.exitRequested) restart();
       if (!rig_.scenes().isChanging()) leaveWhatIsInFront();

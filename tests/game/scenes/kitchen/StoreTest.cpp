@@ -254,21 +254,30 @@ TEST(Store, SellsOnlyWhatBelongsToTheEditionAndToAnOpenCountry) {
 }
 
 TEST(Store, LetsTheTutorialGoOnWhateverThePlayerDoes) {
-  enum class Visit { SpeedsUp, LeavesItLearning, LeavesAtOnce, HasNothingToLearn };
-  for (const auto visit : {Visit::SpeedsUp, Visit::LeavesItLearning, Visit::LeavesAtOnce, Visit::HasNothingToLearn}) {
+  enum class Visit { SpeedsUp, LeavesItLearning, LeavesAtOnce, HasNothingToLearn, GoesToDraw };
+  for (const auto visit :
+       {Visit::SpeedsUp, Visit::LeavesItLearning, Visit::LeavesAtOnce, Visit::HasNothingToLearn, Visit::GoesToDraw}) {
     SCOPED_TRACE(static_cast<int>(visit));
     ShopRig rig;
     Tutorial& tutorial = rig.game().ui.tutorial;
     skipTutorialTo(rig, "useddiamondstospeedup");
-    if (visit != Visit::HasNothingToLearn) startLearning(rig, kEgg);
+    const bool hasNothingToLearn = visit == Visit::HasNothingToLearn || visit == Visit::GoesToDraw;
+    if (!hasNothingToLearn) startLearning(rig, kEgg);
     rig.open(scene::storeController);
     if (visit != Visit::LeavesAtOnce) {
       rig.wait(1s);
-      EXPECT_EQ(tutorial.currentTarget()->name, visit == Visit::HasNothingToLearn ? "backBtn" : "speedUpBtn");
+      EXPECT_EQ(tutorial.currentTarget()->name, hasNothingToLearn ? "backBtn" : "speedUpBtn");
     }
     if (visit == Visit::SpeedsUp) {
       rig.press("speedUpBtn");
       EXPECT_EQ(tutorial.currentTarget()->name, "backBtn");
+    }
+    // The empty list's prompt leads to the capsule machine, which must not hold the player.
+    if (visit == Visit::GoesToDraw) {
+      rig.press("goGachaBtn");
+      ASSERT_TRUE(rig.isAt(scene::gachaController));
+      rig.press("backBtn");
+      ASSERT_TRUE(rig.isAt(scene::storeController));
     }
     rig.tapObject("backBtn");
     rig.waitFor(scene::mainMenuController);

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kDiamondStep = "usediamondforbettersushi";
 constexpr std::string_view kPalPointStep = "usepalpointfornormalsushi";
 constexpr std::string_view kStoreStep = "checkoutsushiinstore";
+/// The store's last step, after which the tutorial has nothing more to teach here.
+constexpr std::string_view kLastStoreStep = "backtomainmenu";
 
 }  // namespace
 
@@ -50,7 +52,9 @@ void GachaController::exitScene() {
 }
 
 void GachaController::onBackKey() {
-  if (isBusy_ || !ui.tutorial.isActive(*view_->closeBtn)) return;
+  // A player who came here from a later step, which points elsewhere, must still be able to leave.
+  const bool mayLeave = ui.tutorial.isActive(*view_->closeBtn) || ui.tutorial.isTutorialRan(kLastStoreStep);
+  if (isBusy_ || !mayLeave) return;
   ui.tutorial.hideSensei();
   goBack(engine::Effect::crossFade, 200ms);
 }
