@@ -1,3 +1,4 @@
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ constexpr int kKills = 200, kShortKills = 6;
 /// A player lives up to this long, in the machine's time, before the kill.
 constexpr int kLongestLifeMs = 400;
 constexpr engine::Millis kLongestWaitAndAnswer = 15s;
+/// A backend that is well takes each push at once.
+constexpr int kMostPushes = 3;
 /// The books' entries for the rewards, which hold no amount of the player's.
 constexpr char kInviteRewardEntry[] = "(the invite reward is due)";
 constexpr char kLinkRewardEntry[] = "(the link reward is due)";
@@ -135,7 +138,19 @@ public:
     player_.phone.http.fateOf = [this](const auto&) { return isWell_ ? Fate() : drawFate(); };
   }
 
+  /// A failure also tells how many steps each life took, since the moments of the kills cannot be repeated exactly.
   void run(int kills, std::ostream& report) {
+    try {
+      runKills(kills, report);
+    } catch (const std::exception& error) {
+      std::string lives;
+      for (const long steps : lives_) lives += " " + std::to_string(steps);
+      throw std::runtime_error(std::string(error.what()) + "\nThe steps of each life:" + lives);
+    }
+  }
+
+private:
+  void runKills(int kills, std::ostream& report) {
     finishFirstRun();
     saveBooks(player_.db(), Books{.due = Progress::onDevice(player_.db())});
     for (int kill = 1; kill <= kills; ++kill) {
@@ -153,7 +168,6 @@ public:
     report << kills << " kills, " << recoveries_ << " comparisons with the backend";
   }
 
-private:
   /// Now and then an answer comes late, so that a kill can fall between the server's deed and the device's.
   Fate drawFate() {
     if (random_.between(1, 4) > 1) return {};
@@ -173,9 +187,11 @@ private:
     const int lifeMs = random_.between(1, kLongestLifeMs);
     // No open file crosses into the other process.
     player_.run.reset();
+    *steps_ = 0;
     Process player([&] { liveUntilKilled(seed); });
     std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs));
     const std::string end = player.kill();
+    lives_.push_back(*steps_);
     require(end.empty(), when + ": the player " + end + " before it was killed.");
   }
 
@@ -192,6 +208,7 @@ private:
     for (;;) {
       takeStep(books);
       enterLinkReward(player_.phone.folders.documents, player_.db(), books);
+      ++*steps_;
     }
   }
 
@@ -229,12 +246,21 @@ private:
     Books books = readBooks(player_.db());
     player_.wait(kLongestWaitAndAnswer);
     // Experience and pal points alone would wait in the journal.
+    int pushes = 0;
     while (!getAllOperations(player_.db()).isWorthSending()) {
       const Transaction transaction(player_.db());
       Deeds(player_.db(), player_.online(), books, random_).earnCoins();
       saveBooks(player_.db(), books);
     }
     require(player_.sync(), when + ": the sync did not end.");
+    // What is left after the sync, such as experience alone, waits for the next push that is worth sending.
+    while (!journalOf(player_.db()).empty() && ++pushes <= kMostPushes) {
+      const Transaction transaction(player_.db());
+      Deeds(player_.db(), player_.online(), books, random_).earnCoins();
+      saveBooks(player_.db(), books);
+      player_.online().pusher.pushChanges();
+      player_.phone.settle();
+    }
 
     const auto scores = player_.resultOf<std::vector<HighScore>>(
         [&](const auto& owner, auto onResult) { player_.online().community.getHighScores(owner, onResult); });
@@ -252,6 +278,10 @@ private:
   OnlinePlayer player_;
   bool isWell_ = true;
   int recoveries_ = 0;
+  /// The steps of the life under way, counted where both processes see them.
+  long* steps_ =
+      static_cast<long*>(::mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  std::vector<long> lives_;
 };
 
 }  // namespace
