@@ -10,6 +10,7 @@ constexpr Kind kKinds[] = {
     {"mutated", soakMutatedRequests},
     {"touches", soakRandomTouches, 100},
     {"killed", soakKills},
+    {"campaign", soakCampaign, 2},
 };
 
 }  // namespace

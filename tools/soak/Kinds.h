@@ -43,4 +43,7 @@ void soakRandomTouches(const Run& run);
 /// Kills at random moments leave sound files, a game that starts, and balances in step with their journal and goods.
 void soakKills(const Run& run);
 
+/// A new player clears the campaign: at a human pace without buying anything, or quickly and buying.
+void soakCampaign(const Run& run);
+
 }  // namespace soak

@@ -143,6 +143,7 @@ bool Player::work() {
     random_.fraction() < style.errorRate ? throwDishAway() : dragDishTo(order->guest);
     return true;
   }
+  if (dish.empty() && !waiting.empty()) rig_.wait(style.reaction);
   for (const Order& order : waiting) {
     if (leadsTo(dish, order.imgName) && addNextPart(order.imgName)) return true;
   }
@@ -186,7 +187,7 @@ void Player::cook(const std::string& imgName) {
 }
 
 void Player::dragDishTo(Vec2 point) {
-  rig_.drag(rig_.shown<SushiOnGeta>().at(0)->localToContent(), point);
+  rig_.drag(rig_.shown<SushiOnGeta>().at(0)->localToContent(), point, style.dragTime);
   rig_.wait(style.pace);
 }
 
@@ -201,7 +202,7 @@ std::string Player::dishOnBoard() const {
 
 void Player::tap(const DisplayObject& object) {
   rig_.tap(object);
-  rig_.wait(style.pace);
+  rig_.wait(style.tapTime + style.pace);
 }
 
 }  // namespace game

@@ -14,6 +14,11 @@ void putOnMenu(GameRig& rig, std::string_view dishId, int portions);
 struct PlayStyle {
   /// The rest after each tap or drag.
   engine::Millis pace = 200ms;
+  /// The time to see which dish to make next, before its first part.
+  engine::Millis reaction = 0ms;
+  /// How long the finger takes to reach what it taps, and to carry a dish.
+  engine::Millis tapTime = 0ms;
+  engine::Millis dragTime = 200ms;
 
   /// The chance that a finished dish slips into the dustbin.
   double errorRate = 0;

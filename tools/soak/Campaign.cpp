@@ -1,0 +1,595 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "game/config/Config.h"
+#include "game/datatables/DataTables.h"
+#include "game/db/Ledger.h"
+#include "game/db/Queries.h"
+#include "game/rules/Gacha.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/IngredientHelper.h"
+#include "game/rules/ItemTrainer.h"
+#include "game/rules/Scoring.h"
+#include "game/rules/StaminaHelper.h"
+#include "game/scenes/hub/mainMenu/MainMenuModel.h"
+#include "game/scenes/kitchen/fridge/FridgeModel.h"
+#include "game/scenes/kitchen/store/StoreModel.h"
+#include "game/ui/Tutorial.h"
+#include "game/ui/Ui.h"
+#include "soak/Kinds.h"
+#include "support/game/Player.h"
+#include "support/game/Restaurant.h"
+
+namespace soak {
+namespace {
+
+using namespace game;
+using engine::Millis;
+
+/// What the practice store delivers for a tile of diamonds.
+constexpr int kBoughtDiamonds = 50;
+/// A stage that takes more days than this is one that the player cannot clear.
+constexpr int kMostTries = 40;
+constexpr int kStagesOfAShortRun = 3;
+constexpr int kFirstCountryDays = 7;
+constexpr std::size_t kStagesPerCountry = 20;
+constexpr GameTime kDay = 86'400;
+/// A buyer's premium draws between two days.
+constexpr int kDrawsADay = 10;
+/// Fewer pieces than a day serves are not worth a day's stamina.
+constexpr int kPiecesForADay = 25;
+
+/// How someone plays the whole campaign.
+struct Style {
+  std::string_view name;
+  PlayStyle play;
+  /// Buys diamonds in the store whenever they run short, and spends them on whatever speeds the way.
+  bool buys = false;
+  /// How many stages the player sets out to clear.
+  int stages = 0;
+};
+
+/// Someone at a human pace, who never pays: 400 ms to see what to do, 250 ms a tap, 400 ms a drag, and one dish in
+/// twenty into the dustbin.
+Style humanStyle(std::uint64_t seed) {
+  return {.name = "human",
+          .play = {.pace = 0ms,
+                   .reaction = 400ms,
+                   .tapTime = 250ms,
+                   .dragTime = 400ms,
+                   .errorRate = 0.05,
+                   .seed = seed,
+                   // The diamonds that come free are worth most where they save a day that is all but won.
+                   .continues = 1},
+          .stages = 20};
+}
+
+/// Someone quick and sure, who buys diamonds whenever they help.
+Style buyerStyle(std::uint64_t seed) {
+  return {.name = "buyer",
+          .play = {.pace = 150ms,
+                   .dragTime = 150ms,
+                   .seed = seed,
+                   .booster = "extratime",
+                   .continues = 1'000'000,
+                   .refills = true,
+                   .challenges = true},
+          .buys = true,
+          .stages = 80};
+}
+
+/// One row of the table that a run prints.
+struct Cleared {
+  std::string regionId;
+  double target = 0;
+  int tries = 0;
+  double score = 0;
+  int stars = 0;
+  int medal = 0;
+  int gameDay = 0;
+  int sitting = 0;
+};
+
+/// A new player's whole campaign, from the doors through the hub to every stage that the style sets out for, by what
+/// the screen shows. The hub's kitchen is tended by the same rules that its screens follow.
+class Campaign {
+public:
+  Campaign(Style style, std::uint64_t seed)
+      : rig_({.seed = seed}), style_(std::move(style)), player_(rig_, style_.play) {}
+
+  void run(int stages, std::ostream& report) {
+    rig_.launchToDoors();
+    start_ = rig_.game().clock.getTime();
+    rig_.tap(rig_.stage().screen.center());
+    finishTutorial();
+    report << style_.name << '\n'
+           << fmt::format("{:<12} {:>8} {:>5} {:>8} {:>5} {:>5} {:>4} {:>7}\n", "stage", "target", "tries", "score",
+                          "stars", "medal", "day", "sitting");
+    print(report, {cleared("region_1_1", 1)});
+    for (const RegionRecord& stage : stagesInOrder()) {
+      if (stage.regionId == "region_1_1") continue;
+      if (static_cast<int>(rows_.size()) >= stages) break;
+      print(report, clear(stage));
+    }
+    summarise(report);
+    checkGoals(stages);
+  }
+
+private:
+  std::vector<RegionRecord> stagesInOrder() {
+    return rig_.db().all<RegionRecord>("SELECT * FROM regionTable WHERE location > 0 ORDER BY country, location");
+  }
+
+  // The first sitting: the doors, the tutorial and its stage.
+
+  void finishTutorial() {
+    for (int turn = 0; !(getRegion(rig_.db(), "region_1_1")->beatBoss && !tutorial().canRunTut() && isAtRest());
+         ++turn) {
+      require(turn < 10'000, "The tutorial never ends, and stands at " + where());
+      if (!answerTutorial()) rig_.wait(100ms);
+    }
+  }
+
+  bool answerTutorial() {
+    if (rig_.scenes().isChanging()) return false;
+    if (player_.answerDialog() || player_.followTutorial()) return true;
+    if (rig_.isAt(scene::gamePlayController)) {
+      player_.playDay();
+      return true;
+    }
+    if (rig_.isAt(scene::gachaController) && rig_.shows("reward")) {
+      // The prize is sent away with a tap anywhere.
+      rig_.wait(700ms);
+      rig_.tap(rig_.stage().screen.center());
+      return true;
+    }
+    return closeWhatIsOpen();
+  }
+
+  /// Taps the button that ends whatever stands over the hub or after a day.
+  bool closeWhatIsOpen() {
+    static constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
+        {scene::dailyRewardController, "okBtn"},
+        {scene::dailyRewardController, "closeBtn"},
+        {scene::loginFacebookController, "closeBtn"},
+        {scene::tutorialConfirmationController, "enterBtn"},
+        {scene::endOfDayController, "nextBtn"},
+        // After a failed day the kitchen is worth a visit before the next try.
+        {scene::endOfDayController, "homeBtn"},
+        // The mail and the invitations unroll over the map.
+        {scene::mainMenuController, "closeBtn"},
+    };
+    for (const auto& [scene, button] : kButtons) {
+      if (!rig_.isAt(scene) || !rig_.shows(button)) continue;
+      // Boards slide in before their buttons answer.
+      rig_.wait(700ms);
+      if (rig_.isAt(scene) && rig_.shows(button)) rig_.tapObject(button);
+      return true;
+    }
+    if (rig_.scenes().overlay() && !rig_.scenes().isChanging() && rig_.shows("closeBtn")) {
+      rig_.wait(700ms);
+      if (rig_.shows("closeBtn")) rig_.tapObject("closeBtn");
+      return true;
+    }
+    return false;
+  }
+
+  bool isAtRest() const { return rig_.isAt(scene::mainMenuController) && !rig_.scenes().overlay(); }
+
+  /// Dialogs may open a moment after the hub, when the sync brings their news.
+  void comeToRest() {
+    for (int turn = 0;; ++turn) {
+      require(turn < 1'000, "The hub does not come to rest, and stands at " + where());
+      if (isAtRest()) {
+        rig_.wait(1500ms);
+        if (isAtRest()) return;
+      }
+      if (!answerTutorial()) rig_.wait(100ms);
+    }
+  }
+
+  // The campaign.
+
+  Cleared clear(const RegionRecord& stage) {
+    int tries = 0;
+    for (int turn = 0; !getRegion(rig_.db(), stage.regionId)->beatBoss; ++turn) {
+      require(tries < kMostTries && turn < 2 * kMostTries,
+              fmt::format("{} is not cleared in {} days", stage.regionId, kMostTries));
+      if (!isCountryUnlocked(rig_.db(), stage.country)) openCountry(stage);
+      comeToRest();
+      tendKitchen(stage.country);
+      restFor(stage.stamina);
+      tries += playDay(stage);
+    }
+    return cleared(stage.regionId, tries);
+  }
+
+  Cleared cleared(const std::string& regionId, int tries) {
+    const RegionRecord stage = getRegion(rig_.db(), regionId).value();
+    return {.regionId = regionId,
+            .target = stage.target,
+            .tries = tries,
+            .score = stage.currentMax,
+            .stars = calculateTotalStars(stage.currentMax, stage.target),
+            .medal = stage.isTreasureCollected,
+            .gameDay = gameDay(),
+            .sitting = sitting_};
+  }
+
+  void print(std::ostream& report, const Cleared& row) {
+    rows_.push_back(row);
+    report << fmt::format("{:<12} {:>8} {:>5} {:>8} {:>5} {:>5} {:>4} {:>7}\n", row.regionId, row.target, row.tries,
+                          row.score, row.stars, row.medal, row.gameDay, row.sitting)
+           << std::flush;
+  }
+
+  int gameDay() const { return static_cast<int>((rig_.game().clock.getTime() - start_) / kDay) + 1; }
+
+  /// A buyer opens each further country as the ticket that the store sells does.
+  void openCountry(const RegionRecord& stage) {
+    require(style_.buys, stage.regionId + " lies in a country that the player cannot open without buying.");
+    const Transaction transaction(rig_.db());
+    unlockCountry(rig_.db(), getRegion(rig_.db(), stage.parent)->refName);
+  }
+
+  /// The player waits until the stage's stamina is back, or buys it.
+  void restFor(int stamina) {
+    const int missing = stamina - rig_.db().getTotalStamina();
+    if (missing <= 0) return;
+    if (style_.buys) {
+      payDiamonds(rig_.game().config.levelDesign.refillStamina, [&] { rig_.game().stamina.refillStamina(missing); });
+      return;
+    }
+    ++sitting_;
+    rig_.goAway(1s * (missing * rig_.game().stamina.getWaitingTime() + 5));
+    rig_.wait(2s);
+    require(rig_.db().getTotalStamina() >= stamina, "The stamina does not come back with the time.");
+  }
+
+  // The kitchen: draws, learning, levels, decorations and the fridge.
+
+  void tendKitchen(int country) {
+    claimDailyDiamond();
+    draw();
+    learn();
+    // A dish that has been learned counts its ingredient in the fridge.
+    makeFridgeRoom();
+    fillTable();
+    spendCoins(country);
+    restock();
+  }
+
+  void claimDailyDiamond() {
+    const GameTime now = rig_.game().clock.getTime();
+    if (getDailyDiamondEndTime(rig_.db(), now, levelDesign()) > now || !rig_.shows("dailyDiamondBtn")) return;
+    rig_.tapObject("dailyDiamondBtn");
+    rig_.wait(1s);
+  }
+
+  /// The free draw of the day, pal points while they last, and for a buyer diamonds.
+  void draw() {
+    for (;;) {
+      Draw kind = Draw::Normal;
+      if (isFreeDrawDue()) {
+        kind = Draw::Free;
+      } else if (!canAffordDraw(rig_.db(), levelDesign(), Draw::Normal)) {
+        if (!style_.buys || drawsToday_ >= kDrawsADay) return;
+        kind = Draw::Premium;
+      }
+      makeFridgeRoom();
+      if (!drawOnce(kind)) return;
+      makeFridgeRoom();
+    }
+  }
+
+  /// As the capsule machine sees it.
+  bool isFreeDrawDue() const {
+    return !rig_.game().clock.isToday(rig_.db().dbSettings.lastFreeGachaDateTime.value_or(0));
+  }
+
+  bool drawOnce(Draw kind) {
+    Services& game = rig_.game();
+    DbManager& db = rig_.db();
+    if (kind == Draw::Premium && !topUp(levelDesign().diamondDraw)) return false;
+    const auto result = rollGachaLocally(db, game.random, kind);
+    if (!result) return false;
+    const Transaction transaction(db);
+    if (kind == Draw::Free) db.set(&DbSettings::lastFreeGachaDateTime, game.clock.getTime());
+    if (!settleDraw(db, game.itemTrainer, levelDesign(), kind, *result, game.clock.getTime())) return false;
+    if (kind == Draw::Free) rig_.state().hasDailyGacha = false;
+    drawsToday_ += kind == Draw::Premium;
+    ++draws_;
+    return true;
+  }
+
+  /// A buyer widens the fridge; anyone else sells the kind with the least in stock.
+  void makeFridgeRoom() {
+    DbManager& db = rig_.db();
+    while (getFridgeExcess(db) > 0) {
+      if (style_.buys) {
+        payDiamonds(levelDesign().unlockFridgeSlotDiamond, [&] { addFridgeSlots(db, levelDesign().unlockFridgeSlot); });
+        continue;
+      }
+      auto stock = getAllIngredients(db);
+      const auto least = std::ranges::min_element(stock, {}, &ItemRecord::quantity);
+      const Transaction transaction(db);
+      sellIngredient(db, *least, getIngredientPrice(db, *least));
+    }
+  }
+
+  /// A buyer ends the learning at once; anyone else waits for it, as the clock allows.
+  void learn() {
+    if (!style_.buys) return;
+    for (const ItemRecord& dish : getTrainingItems(rig_.db())) {
+      payDiamonds(dish.unlockDiamond, [&] { rig_.game().itemTrainer.instantLearn(dish.itemId); });
+    }
+    rig_.wait(2s);
+  }
+
+  /// Puts the stocked ingredients of the dearest learned dishes on the table.
+  void fillTable() {
+    DbManager& db = rig_.db();
+    const auto dishes = getLearnedAndLearningSushis(db);
+    auto stock = getAllIngredients(db);
+    const auto worth = [&](const ItemRecord& ingredient) {
+      double best = 0;
+      for (const ItemRecord& dish : dishes) {
+        if (dish.learned && dish.ingredient == ingredient.itemId) {
+          best = std::max(best, 1.0 * getServingPrice(dish.price, dish.curLevel, dish.maxLevel));
+        }
+      }
+      return ingredient.quantity > 0 ? best : -1;
+    };
+    std::ranges::sort(stock, std::ranges::greater(), worth);
+    const Transaction transaction(db);
+    for (std::size_t index = 0; index < stock.size(); ++index) {
+      const bool wanted = index < kMaxIngredientsInUse && stock[index].quantity > 0;
+      if (stock[index].inUse != wanted) setInUse(db, stock[index].itemId, wanted);
+    }
+  }
+
+  /// The cheapest of the next dish levels and decorations of the country, while the coins last.
+  void spendCoins(int country) {
+    DbManager& db = rig_.db();
+    for (;;) {
+      std::optional<double> cheapest;
+      std::function<void()> buy;
+      for (const ItemRecord& dish : getLearnedAndLearningSushis(db)) {
+        if (!dish.learned || dish.curLevel >= dish.maxLevel) continue;
+        const double cost = getLevelUpCost(dish.price, dish.ranking, dish.curLevel);
+        if (cheapest && cost >= *cheapest) continue;
+        cheapest = cost;
+        buy = [&db, dish] { setCurLevel(db, dish.itemId, dish.curLevel + 1); };
+      }
+      for (const DecoType kind : {DecoType::Shop, DecoType::Paint}) {
+        for (const DecorationRecord& deco : getDecorationsOnSale(db, kind, rig_.game().config.keys.EDITION)) {
+          if (deco.location != country || deco.unlocked || (cheapest && deco.unlockCoin >= *cheapest)) continue;
+          cheapest = deco.unlockCoin;
+          buy = [&db, deco] { unlockDecorationItem(db, deco); };
+        }
+      }
+      if (!cheapest || !canAfford(db, Currency::Coin, *cheapest) || !tryPay(db, Currency::Coin, *cheapest, buy)) return;
+    }
+  }
+
+  /// A buyer refills whatever runs low. Anyone else who has nothing left to cook comes back the next day, for its free
+  /// draw, its diamond and its reward.
+  void restock() {
+    if (!style_.buys) {
+      if (piecesOnTable() >= kPiecesForADay) return;
+      ++idleDays_;
+      comeBackTomorrow();
+      claimDailyDiamond();
+      draw();
+      awaitLearning();
+      fillTable();
+      require(getLowIngredients(rig_.db()) != IngredientStatus::NoIngredient,
+              fmt::format("On day {} the player has no ingredients and no way to get any.", gameDay()));
+      return;
+    }
+    DbManager& db = rig_.db();
+    for (const ItemRecord& ingredient : getInUseIngredients(db)) {
+      if (ingredient.quantity >= 30) continue;
+      payDiamonds(levelDesign().refillIngredientDiamond,
+                  [&] { changeStock(db, ingredient.itemId, levelDesign().refillIngredientQuantity * 3); });
+    }
+  }
+
+  /// The dishes that the draws brought, for their ingredients serve only once they are learned.
+  void awaitLearning() {
+    GameTime last = 0;
+    for (const ItemRecord& dish : getTrainingItems(rig_.db())) last = std::max(last, dish.completionTime);
+    const GameTime now = rig_.game().clock.getTime();
+    if (last <= now) return;
+    rig_.goAway(1s * (last - now));
+    rig_.wait(3s);
+  }
+
+  int piecesOnTable() {
+    int pieces = 0;
+    for (const ItemRecord& ingredient : getInUseIngredients(rig_.db())) pieces += ingredient.quantity;
+    return pieces;
+  }
+
+  /// The player closes the game, and starts it again just after the next local midnight.
+  void comeBackTomorrow() {
+    const std::tm now = rig_.game().clock.getDateTime();
+    const Millis away = 1s * (kDay - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec) + 60);
+    ++sitting_;
+    rig_.quit();
+    rig_.stage().clock.advance(away);
+    rig_.phone.system.advance(away);
+    rig_.launchToDoors();
+    rig_.tap(rig_.stage().screen.center());
+    comeToRest();
+  }
+
+  /// Diamonds for a buyer come from the practice store.
+  bool topUp(int diamonds) {
+    if (canAfford(rig_.db(), Currency::Diamond, diamonds)) return true;
+    if (!style_.buys) return false;
+    const Transaction transaction(rig_.db());
+    earn(rig_.db(), Currency::Diamond, kBoughtDiamonds);
+    bought_ += kBoughtDiamonds;
+    return true;
+  }
+
+  void payDiamonds(int diamonds, const std::function<void()>& goods) {
+    if (topUp(diamonds)) require(tryPay(rig_.db(), Currency::Diamond, diamonds, goods), "A payment is refused.");
+  }
+
+  // A day, from the map.
+
+  /// Whether a day was played: the hub may first ask for something that the kitchen lacks.
+  bool playDay(const RegionRecord& stage) {
+    drawsToday_ = 0;
+    player_.style.continues = style_.play.continues;
+    chooseOnMap(stage);
+    for (int turn = 0;; ++turn) {
+      require(turn < 2'000, "The way into " + stage.regionId + " stops at " + where());
+      if (rig_.scenes().isChanging()) {
+        rig_.wait(100ms);
+      } else if (rig_.isAt(scene::gamePlayController)) {
+        player_.playDay();
+        // The result is saved as the player leaves it.
+        comeToRest();
+        return true;
+      } else if (rig_.isAt(scene::selectHelperController)) {
+        chooseHelper();
+      } else if (rig_.isAt(scene::warningController) && rig_.shows("continueBtn")) {
+        // Enough for some of the day.
+        rig_.tapObject("continueBtn");
+        rig_.wait(500ms);
+      } else if (rig_.isAt(scene::warningController) || rig_.isAt(scene::expandFridgeController) ||
+                 rig_.isAt(scene::refillStaminaController)) {
+        comeToRest();
+        return false;
+      } else if (!player_.answerDialog()) {
+        rig_.wait(100ms);
+      }
+    }
+  }
+
+  void chooseOnMap(const RegionRecord& stage) {
+    for (int taps = 0; !rig_.shows(stage.regionId); ++taps) {
+      require(taps < 10, stage.regionId + " is not on the map, which stands at " + where());
+      if (rig_.shows(stage.parent)) rig_.tapObject(stage.parent);
+      rig_.wait(1s);
+    }
+    for (int swipes = 0; !isOnScreen(rig_.object(stage.regionId)); ++swipes) {
+      require(swipes < 20, stage.regionId + " never comes into sight on the map.");
+      const engine::Vec2 from = rig_.stage().screen.center() + engine::Vec2{90, 0};
+      rig_.drag(from, from - engine::Vec2{180, 0}, 400ms);
+      rig_.wait(700ms);
+    }
+    rig_.tap(rig_.object(stage.regionId));
+    rig_.wait(500ms);
+  }
+
+  bool isOnScreen(const engine::DisplayObject& object) const {
+    const auto bounds = object.contentBounds();
+    const auto& screen = rig_.stage().screen;
+    return bounds.center().x > screen.left() + 20 && bounds.center().x < screen.right() - 20;
+  }
+
+  /// The helper in front, when there is one.
+  void chooseHelper() {
+    rig_.wait(1600ms);
+    for (engine::DisplayObject* card : rig_.objects("helperCard")) {
+      if (isOnScreen(*card)) {
+        rig_.tap(*card);
+        rig_.wait(500ms);
+        return;
+      }
+    }
+    rig_.tapObject("playBtn");
+    rig_.wait(500ms);
+  }
+
+  void summarise(std::ostream& report) const {
+    report << fmt::format(
+        "{} stages in {} days and {} sittings; {} draws, {} days begun for want of ingredients, {} "
+        "diamonds bought\n",
+        rows_.size(), rows_.back().gameDay, sitting_, draws_, idleDays_, bought_);
+  }
+
+  void checkGoals(int stages) const {
+    for (std::size_t row = 1; row < rows_.size(); ++row) {
+      require(rows_[row].target > rows_[row - 1].target,
+              rows_[row].regionId + " asks for no more than the stage before.");
+    }
+    require(static_cast<int>(rows_.size()) == stages, fmt::format("Only {} stages are cleared.", rows_.size()));
+    if (style_.buys) {
+      require(std::ranges::count(rows_, 3, &Cleared::stars) > 0, "No stage is cleared with three stars.");
+      require(std::ranges::count(rows_, 3, &Cleared::medal) > 0, "No stage earns a gold medal.");
+      return;
+    }
+    const auto inFirstSitting = std::ranges::count(rows_, 1, &Cleared::sitting);
+    require(inFirstSitting >= std::min(3, stages),
+            fmt::format("Only {} stages are cleared in the first sitting.", inFirstSitting));
+    if (rows_.size() >= kStagesPerCountry) {
+      const int days = rows_[kStagesPerCountry - 1].gameDay;
+      require(days <= kFirstCountryDays, fmt::format("The first country takes {} days.", days));
+    }
+  }
+
+  std::string where() const {
+    std::string texts;
+    for (const std::string& text : rig_.texts()) texts += " \"" + text + "\"";
+    return rig_.scenes().currentName() + " " + rig_.scenes().overlayName() + " at the step \"" +
+           tutorial().currentKey() + "\" with" + texts;
+  }
+
+  const Tutorial& tutorial() const { return rig_.game().ui.tutorial; }
+  const LevelDesign& levelDesign() const { return rig_.game().config.levelDesign; }
+
+  GameRig rig_;
+  Style style_;
+  Player player_;
+  std::vector<Cleared> rows_;
+  GameTime start_ = 0;
+  int sitting_ = 1;
+  int drawsToday_ = 0;
+  int bought_ = 0;
+  int draws_ = 0;
+  int idleDays_ = 0;
+};
+
+/// Speed alone clears the first stages but not the later ones: a quick and faultless player at a table full of new
+/// dishes, with no levels, no decorations and no helper.
+void measureSpeedAlone(std::uint64_t seed, std::ostream& report) {
+  GameRig rig({.seed = seed});
+  rig.launchToHub();
+  fillTable(rig);
+  Player player(rig, {.pace = 150ms, .dragTime = 150ms, .seed = seed});
+  const auto scoreOf = [&](const std::string& regionId) {
+    rig.open(scene::mainMenuController);
+    player.enterStage(regionId);
+    player.playDay();
+    require(rig.waitUntil([&] { return rig.shows("nextBtn") || rig.shows("homeBtn"); }, 20s),
+            "The day's board has no way out.");
+    rig.wait(700ms);
+    rig.tapObject(rig.shows("nextBtn") ? "nextBtn" : "homeBtn");
+    rig.wait(2s);
+    const RegionRecord stage = getRegion(rig.db(), regionId).value();
+    report << fmt::format("{:<12} {:>8} {:>14}\n", regionId, stage.target, stage.currentMax);
+    return stage.currentMax / stage.target;
+  };
+  report << "quick, with a new kitchen\n" << fmt::format("{:<12} {:>8} {:>14}\n", "stage", "target", "score");
+  require(scoreOf("region_1_3") >= 1, "A quick player with a new kitchen does not clear the third stage.");
+  for (const std::string_view regionId : {"region_1_20", "region_2_20", "region_3_20"}) scoreOf(std::string(regionId));
+  require(scoreOf("region_4_20") < 1, "Speed alone clears the last stage.");
+}
+
+}  // namespace
+
+void soakCampaign(const Run& run) {
+  // Odd seeds play at a human pace and buy nothing; even seeds are quick and buy.
+  const Style style = run.seed % 2 == 1 ? humanStyle(run.seed) : buyerStyle(run.seed);
+  Campaign(style, run.seed).run(run.isShort ? kStagesOfAShortRun : style.stages, run.report);
+  if (style.buys && !run.isShort) measureSpeedAlone(run.seed, run.report);
+}
+
+}  // namespace soak
