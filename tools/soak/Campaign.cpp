@@ -586,10 +586,16 @@ void measureSpeedAlone(std::uint64_t seed, std::ostream& report) {
 }  // namespace
 
 void soakCampaign(const Run& run) {
+  // A short run plays the first stages in both styles.
+  if (run.isShort) {
+    Campaign(humanStyle(run.seed), run.seed).run(kStagesOfAShortRun, run.report);
+    Campaign(buyerStyle(run.seed), run.seed).run(kStagesOfAShortRun, run.report);
+    return;
+  }
   // Odd seeds play at a human pace and buy nothing; even seeds are quick and buy.
   const Style style = run.seed % 2 == 1 ? humanStyle(run.seed) : buyerStyle(run.seed);
-  Campaign(style, run.seed).run(run.isShort ? kStagesOfAShortRun : style.stages, run.report);
-  if (style.buys && !run.isShort) measureSpeedAlone(run.seed, run.report);
+  Campaign(style, run.seed).run(style.stages, run.report);
+  if (style.buys) measureSpeedAlone(run.seed, run.report);
 }
 
 }  // namespace soak
