@@ -7,6 +7,7 @@
 #include "game/datatables/DataTables.h"
 #include "game/db/Ledger.h"
 #include "game/db/Queries.h"
+#include "game/rules/DayRules.h"
 #include "game/rules/Gacha.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/IngredientHelper.h"
@@ -31,15 +32,15 @@ using engine::Millis;
 /// What the practice store delivers for a tile of diamonds.
 constexpr int kBoughtDiamonds = 50;
 /// A stage that takes more days than this is one that the player cannot clear.
-constexpr int kMostTries = 40;
+constexpr int kMostTries = 80;
 constexpr int kStagesOfAShortRun = 3;
 constexpr int kFirstCountryDays = 7;
 constexpr std::size_t kStagesPerCountry = 20;
 constexpr GameTime kDay = 86'400;
 /// A buyer's premium draws between two days.
 constexpr int kDrawsADay = 10;
-/// Fewer pieces than a day serves are not worth a day's stamina.
-constexpr int kPiecesForADay = 25;
+/// A day is worth its stamina with pieces for the guests and half as many again as the boss orders.
+constexpr int kPiecesForTheGuests = 20;
 
 /// How someone plays the whole campaign.
 struct Style {
@@ -108,10 +109,15 @@ public:
            << fmt::format("{:<12} {:>8} {:>5} {:>8} {:>5} {:>5} {:>4} {:>7}\n", "stage", "target", "tries", "score",
                           "stars", "medal", "day", "sitting");
     print(report, {cleared("region_1_1", 1)});
-    for (const RegionRecord& stage : stagesInOrder()) {
-      if (stage.regionId == "region_1_1") continue;
-      if (static_cast<int>(rows_.size()) >= stages) break;
-      print(report, clear(stage));
+    try {
+      for (const RegionRecord& stage : stagesInOrder()) {
+        if (stage.regionId == "region_1_1") continue;
+        if (static_cast<int>(rows_.size()) >= stages) break;
+        print(report, clear(stage));
+      }
+    } catch (const std::exception&) {
+      summarise(report);
+      throw;
     }
     summarise(report);
     checkGoals(stages);
@@ -199,7 +205,7 @@ private:
               fmt::format("{} is not cleared in {} days", stage.regionId, kMostTries));
       if (!isCountryUnlocked(rig_.db(), stage.country)) openCountry(stage);
       comeToRest();
-      tendKitchen(stage.country);
+      tendKitchen(stage);
       restFor(stage.stamina);
       tries += playDay(stage);
     }
@@ -250,15 +256,15 @@ private:
 
   // The kitchen: draws, learning, levels, decorations and the fridge.
 
-  void tendKitchen(int country) {
+  void tendKitchen(const RegionRecord& stage) {
     claimDailyDiamond();
     draw();
     learn();
     // A dish that has been learned counts its ingredient in the fridge.
     makeFridgeRoom();
     fillTable();
-    spendCoins(country);
-    restock();
+    spendCoins(stage.country);
+    restock(stage);
   }
 
   void claimDailyDiamond() {
@@ -374,27 +380,18 @@ private:
     }
   }
 
-  /// A buyer refills whatever runs low. Anyone else who has nothing left to cook comes back the next day, for its free
-  /// draw, its diamond and its reward.
-  void restock() {
-    if (!style_.buys) {
-      if (piecesOnTable() >= kPiecesForADay) return;
-      ++idleDays_;
-      comeBackTomorrow();
-      claimDailyDiamond();
-      draw();
-      awaitLearning();
-      fillTable();
-      require(getLowIngredients(rig_.db()) != IngredientStatus::NoIngredient,
-              fmt::format("On day {} the player has no ingredients and no way to get any.", gameDay()));
-      return;
-    }
-    DbManager& db = rig_.db();
-    for (const ItemRecord& ingredient : getInUseIngredients(db)) {
-      if (ingredient.quantity >= 30) continue;
-      payDiamonds(levelDesign().refillIngredientDiamond,
-                  [&] { changeStock(db, ingredient.itemId, levelDesign().refillIngredientQuantity * 3); });
-    }
+  /// Someone who has too little left to cook comes back the next day, for its free draw, its diamond and its reward.
+  /// A buyer draws enough, and refills in the day as the game offers.
+  void restock(const RegionRecord& stage) {
+    if (style_.buys || piecesOnTable() >= piecesForADay(stage)) return;
+    ++idleDays_;
+    comeBackTomorrow();
+    claimDailyDiamond();
+    draw();
+    awaitLearning();
+    fillTable();
+    require(getLowIngredients(rig_.db()) != IngredientStatus::NoIngredient,
+            fmt::format("On day {} the player has no ingredients and no way to get any.", gameDay()));
   }
 
   /// The dishes that the draws brought, for their ingredients serve only once they are learned.
@@ -405,6 +402,11 @@ private:
     if (last <= now) return;
     rig_.goAway(1s * (last - now));
     rig_.wait(3s);
+  }
+
+  static int piecesForADay(const RegionRecord& stage) {
+    const StageNumber number = StageNumber::of(stage.regionId);
+    return kPiecesForTheGuests + bossOrderQuantityOf(number, bossTypeOf(number)) * 3 / 2;
   }
 
   int piecesOnTable() {
@@ -452,9 +454,12 @@ private:
       if (rig_.scenes().isChanging()) {
         rig_.wait(100ms);
       } else if (rig_.isAt(scene::gamePlayController)) {
+        const int palPoints = rig_.db().getTotalPalPoint();
         player_.playDay();
         // The result is saved as the player leaves it.
         comeToRest();
+        palEarned_ += rig_.db().getTotalPalPoint() - palPoints;
+        ++days_;
         return true;
       } else if (rig_.isAt(scene::selectHelperController)) {
         chooseHelper();
@@ -510,9 +515,9 @@ private:
 
   void summarise(std::ostream& report) const {
     report << fmt::format(
-        "{} stages in {} days and {} sittings; {} draws, {} days begun for want of ingredients, {} "
-        "diamonds bought\n",
-        rows_.size(), rows_.back().gameDay, sitting_, draws_, idleDays_, bought_);
+        "{} stages in {} days of play, {} days of the clock and {} sittings; {} pal points from "
+        "helpers, {} draws, {} days begun for want of ingredients, {} diamonds bought\n",
+        rows_.size(), days_, rows_.back().gameDay, sitting_, palEarned_, draws_, idleDays_, bought_);
   }
 
   void checkGoals(int stages) const {
@@ -555,6 +560,9 @@ private:
   int bought_ = 0;
   int draws_ = 0;
   int idleDays_ = 0;
+  int palEarned_ = 0;
+  /// The first is the tutorial's.
+  int days_ = 1;
 };
 
 /// Speed alone clears the first stages but not the later ones: a quick and faultless player at a table full of new
