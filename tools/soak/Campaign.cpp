@@ -20,6 +20,7 @@
 #include "game/ui/Tutorial.h"
 #include "game/ui/Ui.h"
 #include "soak/Kinds.h"
+#include "support/game/HubSteps.h"
 #include "support/game/Player.h"
 #include "support/game/Restaurant.h"
 
@@ -105,6 +106,10 @@ public:
     start_ = rig_.game().clock.getTime();
     rig_.tap(rig_.stage().screen.center());
     finishTutorial();
+    // Joining the chefs is free and brings diamonds, and friends who help every day.
+    comeToRest();
+    linkAccount(rig_, "Sam Reed");
+    comeToRest();
     report << style_.name << '\n'
            << fmt::format("{:<12} {:>8} {:>5} {:>8} {:>5} {:>5} {:>4} {:>7}\n", "stage", "target", "tries", "score",
                           "stars", "medal", "day", "sitting");
