@@ -5,6 +5,7 @@
 namespace soak {
 namespace {
 
+// clang-format off
 constexpr Kind kKinds[] = {
     {"flaky", soakFlakyBackend, 40},
     {"mutated", soakMutatedRequests},
@@ -12,6 +13,7 @@ constexpr Kind kKinds[] = {
     {"killed", soakKills},
     {"campaign", soakCampaign, 2},
 };
+// clang-format on
 
 }  // namespace
 
