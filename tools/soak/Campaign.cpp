@@ -139,52 +139,8 @@ private:
     for (int turn = 0; !(getRegion(rig_.db(), "region_1_1")->beatBoss && !tutorial().canRunTut() && isAtRest());
          ++turn) {
       require(turn < 10'000, "The tutorial never ends, and stands at " + where());
-      if (!answerTutorial()) rig_.wait(100ms);
+      if (!player_.answerScreen()) rig_.wait(100ms);
     }
-  }
-
-  bool answerTutorial() {
-    if (rig_.scenes().isChanging()) return false;
-    if (player_.answerDialog() || player_.followTutorial()) return true;
-    if (rig_.isAt(scene::gamePlayController)) {
-      player_.playDay();
-      return true;
-    }
-    if (rig_.isAt(scene::gachaController) && rig_.shows("reward")) {
-      // The prize is sent away with a tap anywhere.
-      rig_.wait(700ms);
-      rig_.tap(rig_.stage().screen.center());
-      return true;
-    }
-    return closeWhatIsOpen();
-  }
-
-  /// Taps the button that ends whatever stands over the hub or after a day.
-  bool closeWhatIsOpen() {
-    static constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
-        {scene::dailyRewardController, "okBtn"},
-        {scene::dailyRewardController, "closeBtn"},
-        {scene::loginFacebookController, "closeBtn"},
-        {scene::tutorialConfirmationController, "enterBtn"},
-        {scene::endOfDayController, "nextBtn"},
-        // After a failed day the kitchen is worth a visit before the next try.
-        {scene::endOfDayController, "homeBtn"},
-        // The mail and the invitations unroll over the map.
-        {scene::mainMenuController, "closeBtn"},
-    };
-    for (const auto& [scene, button] : kButtons) {
-      if (!rig_.isAt(scene) || !rig_.shows(button)) continue;
-      // Boards slide in before their buttons answer.
-      rig_.wait(700ms);
-      if (rig_.isAt(scene) && rig_.shows(button)) rig_.tapObject(button);
-      return true;
-    }
-    if (rig_.scenes().overlay() && !rig_.scenes().isChanging() && rig_.shows("closeBtn")) {
-      rig_.wait(700ms);
-      if (rig_.shows("closeBtn")) rig_.tapObject("closeBtn");
-      return true;
-    }
-    return false;
   }
 
   bool isAtRest() const { return rig_.isAt(scene::mainMenuController) && !rig_.scenes().overlay(); }
@@ -197,7 +153,7 @@ private:
         rig_.wait(1500ms);
         if (isAtRest()) return;
       }
-      if (!answerTutorial()) rig_.wait(100ms);
+      if (!player_.answerScreen()) rig_.wait(100ms);
     }
   }
 

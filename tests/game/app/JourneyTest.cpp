@@ -14,44 +14,10 @@ class Journey : public testing::TestWithParam<std::string>, public GameRig {
 protected:
   Journey() : GameRig({.edition = GetParam(), .device = GetParam().ends_with(".hd") ? "ipad" : "android"}) {}
 
-  /// Does one thing that the screen asks for, and says whether there was one.
-  bool answer(Player& player) {
-    if (scenes().isChanging()) return false;
-    if (player.answerDialog() || player.followTutorial()) return true;
-    if (isAt(scene::gamePlayController)) {
-      player.playDay();
-      return true;
-    }
-    if (isAt(scene::gachaController) && shows("reward")) {
-      // The prize is sent away with a tap anywhere.
-      wait(700ms);
-      tap(stage().screen.center());
-      return true;
-    }
-    for (const auto& [scene, button] : kButtons) {
-      if (!isAt(scene) || !shows(button)) continue;
-      // Boards slide in before their buttons answer.
-      wait(700ms);
-      if (isAt(scene) && shows(button)) tapObject(button);
-      return true;
-    }
-    return false;
-  }
-
   bool firstStageIsCleared() const {
     return getRegion(db(), "region_1_1")->beatBoss && !game().ui.tutorial.canRunTut() &&
            isAt(scene::mainMenuController);
   }
-
-  static constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
-      {scene::dailyRewardController, "okBtn"},
-      {scene::dailyRewardController, "closeBtn"},
-      {scene::loginFacebookController, "closeBtn"},
-      {scene::tutorialConfirmationController, "enterBtn"},
-      {scene::endOfDayController, "nextBtn"},
-      // The mail and the invitations unroll over the map.
-      {scene::mainMenuController, "closeBtn"},
-  };
 };
 
 TEST_P(Journey, LeadsANewPlayerFromTheDoorsThroughTheTutorialToAClearedFirstStageAndKeepsIt) {
@@ -60,7 +26,7 @@ TEST_P(Journey, LeadsANewPlayerFromTheDoorsThroughTheTutorialToAClearedFirstStag
   Player player(*this, {.pace = 400ms, .seed = 7});
 
   for (int turn = 0; !firstStageIsCleared(); ++turn) {
-    if (!answer(player)) wait(100ms);
+    if (!player.answerScreen()) wait(100ms);
     ASSERT_LT(turn, 10'000) << "stuck at " << (scenes().overlay() ? "a dialog" : "a screen") << " with "
                             << testing::PrintToString(texts()) << " and the tutorial at "
                             << game().ui.tutorial.currentKey();

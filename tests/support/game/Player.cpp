@@ -84,6 +84,49 @@ bool Player::followTutorial() {
   return true;
 }
 
+bool Player::answerScreen() {
+  if (rig_.scenes().isChanging()) return false;
+  if (answerDialog() || followTutorial()) return true;
+  if (rig_.isAt(scene::gamePlayController)) {
+    playDay();
+    return true;
+  }
+  if (rig_.isAt(scene::gachaController) && rig_.shows("reward")) {
+    // The prize is sent away with a tap anywhere.
+    rig_.wait(700ms);
+    rig_.tap(rig_.stage().screen.center());
+    return true;
+  }
+  return closeWhatIsOpen();
+}
+
+bool Player::closeWhatIsOpen() {
+  static constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
+      {scene::dailyRewardController, "okBtn"},
+      {scene::dailyRewardController, "closeBtn"},
+      {scene::loginFacebookController, "closeBtn"},
+      {scene::tutorialConfirmationController, "enterBtn"},
+      {scene::endOfDayController, "nextBtn"},
+      // After a failed day the kitchen is worth a visit before the next try.
+      {scene::endOfDayController, "homeBtn"},
+      // The mail and the invitations unroll over the map.
+      {scene::mainMenuController, "closeBtn"},
+  };
+  for (const auto& [scene, button] : kButtons) {
+    if (!rig_.isAt(scene) || !rig_.shows(button)) continue;
+    // Boards slide in before their buttons answer.
+    rig_.wait(700ms);
+    if (rig_.isAt(scene) && rig_.shows(button)) rig_.tapObject(button);
+    return true;
+  }
+  if (rig_.scenes().overlay() && rig_.shows("closeBtn")) {
+    rig_.wait(700ms);
+    if (rig_.shows("closeBtn")) rig_.tapObject("closeBtn");
+    return true;
+  }
+  return false;
+}
+
 bool Player::answerDialog() {
   const LevelDesign& prices = rig_.game().config.levelDesign;
   if (rig_.isAt(scene::inGameBoosterController)) {

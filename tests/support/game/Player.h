@@ -61,6 +61,10 @@ public:
   /// Answers the play day's dialog in front. False when there is none.
   bool answerDialog();
 
+  /// Does one thing that the screen asks of a new player: follows the tutorial, plays a day, answers its dialogs, sends
+  /// a prize away, or closes what stands over the hub or after a day. False when it asks for nothing.
+  bool answerScreen();
+
   /// The one who has waited longest comes first.
   std::vector<Order> orders();
 
@@ -77,6 +81,7 @@ private:
   bool addNextPart(const std::string& imgName);
   IngredientContainer* containerFor(std::string_view part) const;
   bool canPay(int diamonds) const { return rig_.db().getTotalDiamond() >= diamonds; }
+  bool closeWhatIsOpen();
   bool wantsRefill() const;
   void chooseBooster();
   void tap(const engine::DisplayObject& object);
