@@ -6,6 +6,7 @@
 #include "game/ui/Ui.h"
 #include "screens/Tours.h"
 #include "support/game/HubSteps.h"
+#include "support/game/TutorialSteps.h"
 
 namespace screens {
 namespace {
@@ -20,14 +21,7 @@ void swipe(GameRig& rig, engine::Vec2 by) {
 
 /// Takes the tutorial up to the step before `key`, and comes back to the hub.
 void resumeTutorialAt(GameRig& rig, std::string_view key) {
-  Tutorial& tutorial = rig.game().ui.tutorial;
-  tutorial.resetTutorial(true);
-  for (const auto& step : rig.game().tables.tutorials) {
-    if (step.key == key) break;
-    tutorial.showTut(step.key, TutorialStyle::target);
-    tutorial.setCompletedTutorial(step.key);
-  }
-  tutorial.destroyLayer();
+  skipTutorialTo(rig.game().ui.tutorial, rig.game().tables.tutorials, key);
   rig.open(scene::mainMenuController);
   rig.wait(2s);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/text/TextBlock.h"
 #include "game/ui/UiRig.h"
+#include "support/game/TutorialSteps.h"
 
 namespace game {
 namespace {
@@ -14,15 +15,7 @@ struct TutorialRig : UiRig {
   using UiRig::UiRig;
 
   /// Switches the tutorial on with that step the next to show.
-  void skipTo(std::string_view key) {
-    tutorial.resetTutorial(true);
-    for (const auto& step : shippedTables().tutorials) {
-      if (step.key == key) break;
-      tutorial.showTut(step.key, target);
-      tutorial.setCompletedTutorial(step.key);
-    }
-    tutorial.destroyLayer();
-  }
+  void skipTo(std::string_view key) { skipTutorialTo(tutorial, shippedTables().tutorials, key); }
 
   Tutorial& tutorial = ui.tutorial;
   Circle& rice = scene.add<Circle>(20).at(400, 220);

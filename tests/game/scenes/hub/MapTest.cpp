@@ -7,6 +7,7 @@
 #include "game/scenes/SceneParams.h"
 #include "game/ui/Ui.h"
 #include "support/game/HubSteps.h"
+#include "support/game/TutorialSteps.h"
 
 namespace game {
 namespace {
@@ -90,13 +91,7 @@ TEST_F(Hub, TheTutorialLeadsAcrossTheHubAndAllowsNothingElse) {
   stock(11);
   Tutorial& tutorial = game().ui.tutorial;
   const auto returnAt = [&](std::string_view key) {
-    tutorial.resetTutorial(true);
-    for (const auto& step : game().tables.tutorials) {
-      if (step.key == key) break;
-      tutorial.showTut(step.key, TutorialStyle::target);
-      tutorial.setCompletedTutorial(step.key);
-    }
-    tutorial.destroyLayer();
+    skipTutorialTo(tutorial, game().tables.tutorials, key);
     open(scene::mainMenuController);
   };
   const auto follow = [&](std::string_view key) {

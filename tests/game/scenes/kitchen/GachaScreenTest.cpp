@@ -2,6 +2,7 @@
 #include "game/datatables/DataTables.h"
 #include "game/rules/GameClock.h"
 #include "support/SavedGame.h"
+#include "support/game/TutorialSteps.h"
 
 namespace game {
 namespace {
@@ -36,12 +37,7 @@ struct GachaRig : ShopRig {
   /// Runs the tutorial up to the step that waits at the capsule machine.
   Tutorial& startTutorial() {
     Tutorial& tutorial = game().ui.tutorial;
-    tutorial.resetTutorial(true);
-    for (const auto& step : game().tables.tutorials) {
-      if (step.key == "usediamondforbettersushi") break;
-      tutorial.showTut(step.key, TutorialStyle::target, {.destroyPrevLayer = true});
-      tutorial.setCompletedTutorial(step.key);
-    }
+    skipTutorialTo(tutorial, game().tables.tutorials, "usediamondforbettersushi");
     return tutorial;
   }
 };

@@ -5,6 +5,7 @@
 #include "game/rules/Scoring.h"
 #include "game/scenes/play/gamePlay/GamePlayController.h"
 #include "support/game/Player.h"
+#include "support/game/TutorialSteps.h"
 
 namespace game {
 namespace {
@@ -19,17 +20,6 @@ bool isLearned(GameRig& rig, std::string_view dishId) {
 
 std::vector<std::string> decorationsInUse(GameRig& rig, const std::string& condition) {
   return rig.db().all<std::string>("SELECT itemId FROM decorationTable WHERE inUse = 1 AND " + condition);
-}
-
-void skipTutorialTo(GameRig& rig, std::string_view key) {
-  Tutorial& tutorial = rig.game().ui.tutorial;
-  tutorial.resetTutorial(true);
-  for (const TutorialStep& step : rig.game().tables.tutorials) {
-    if (step.key == key) break;
-    tutorial.showTut(step.key, TutorialStyle::target);
-    tutorial.setCompletedTutorial(step.key);
-  }
-  tutorial.destroyLayer();
 }
 
 /// Leaves the store, and expects the backend to hold the same balances at the next sign-in.
@@ -260,7 +250,7 @@ TEST(Store, LetsTheTutorialGoOnWhateverThePlayerDoes) {
     SCOPED_TRACE(static_cast<int>(visit));
     ShopRig rig;
     Tutorial& tutorial = rig.game().ui.tutorial;
-    skipTutorialTo(rig, "useddiamondstospeedup");
+    skipTutorialTo(rig.game().ui.tutorial, rig.game().tables.tutorials, "useddiamondstospeedup");
     const bool hasNothingToLearn = visit == Visit::HasNothingToLearn || visit == Visit::GoesToDraw;
     if (!hasNothingToLearn) startLearning(rig, kEgg);
     rig.open(scene::storeController);

@@ -7,6 +7,7 @@
 #include "game/scenes/SceneParams.h"
 #include "game/ui/Ui.h"
 #include "support/game/Friends.h"
+#include "support/game/TutorialSteps.h"
 
 namespace game {
 namespace {
@@ -115,16 +116,7 @@ protected:
   Texts borrowed() const { return getLast24HoursHelpers(db(), 0); }
 
   /// Brings a running tutorial to the point at which only its last step is left.
-  void reachLastStep() {
-    Tutorial& tutorial = game().ui.tutorial;
-    tutorial.resetTutorial(true);
-    for (const TutorialStep& step : game().tables.tutorials) {
-      if (step.key == "usehelpertoearnpalpoint") break;
-      tutorial.showTut(step.key, TutorialStyle::target);
-      tutorial.setCompletedTutorial(step.key);
-    }
-    tutorial.destroyLayer();
-  }
+  void reachLastStep() { skipTutorialTo(game().ui.tutorial, game().tables.tutorials, "usehelpertoearnpalpoint"); }
 
 private:
   std::vector<const DisplayObject*> inRow(std::string_view name) const {
