@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "soak/Deeds.h"
+#include "soak/Faults.h"
 #include "soak/Kinds.h"
 #include "support/OnlinePlayer.h"
 
@@ -38,14 +39,8 @@ private:
   Fate drawFate() {
     if (random_.between(1, 3) > 1) return {};
     ++faults_;
-    switch (random_.between(1, 6)) {
-      case 1: return Fate::loseRequest();
-      case 2: return Fate::loseAnswer();
-      case 3: return Fate::refuse();
-      case 4: return Fate::garble();
-      // Some of these outlast the time-out.
-      default: return Fate::delayed(1ms * random_.between(50, 9000));
-    }
+    // Some of the delays outlast the time-out.
+    return anyFault(random_, 9000ms);
   }
 
   void finishFirstRun() {

@@ -3,6 +3,7 @@
 
 #include "game/db/Ledger.h"
 #include "game/ui/Ui.h"
+#include "soak/Faults.h"
 #include "soak/Kinds.h"
 #include "support/game/Belongings.h"
 #include "support/game/HubSteps.h"
@@ -128,13 +129,7 @@ private:
 
   Fate fateOf() {
     if (network_ == Network::well || random_.between(1, 3) > 1) return {};
-    switch (random_.between(1, 5)) {
-      case 1: return Fate::loseRequest();
-      case 2: return Fate::loseAnswer();
-      case 3: return Fate::refuse();
-      case 4: return Fate::garble();
-      default: return Fate::delayed(1ms * random_.between(50, 20000));
-    }
+    return anyFault(random_, 20s);
   }
 
   /// The player ended the game at the hub's question, and starts it again.
