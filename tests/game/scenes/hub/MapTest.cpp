@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
@@ -189,6 +191,23 @@ TEST_F(Hub, HelpersAreAskedForUntilTheyComeAndTheChosenOneJoinsTheDay) {
   EXPECT_EQ(scenes().current()->params<GamePlayParams>()->helper->objectId, helper.objectId);
   EXPECT_EQ(state().selectedSubRegion->regionId, "region_1_1");
   EXPECT_FALSE(state().selectedHelper);
+}
+
+TEST_F(Hub, BuiltInHelpersAreLeftOutOnlyWhenEnoughPlayersCanHelp) {
+  for (const int players : {4, 5}) {
+    launchToHub();
+    stock(11);
+    enterCountry(*this);
+    auto helpers = nlohmann::json::array();
+    for (int i = 0; i < players + 3; ++i)
+      helpers.push_back({{"facebookId", "chef" + std::to_string(i)}, {"fakeHelper", i >= players}});
+    phone.http.expect("getHelpers", Fate::answer(200, nlohmann::json{{"result", helpers}}.dump()));
+    tapObject("region_1_1");
+    waitFor(scene::selectHelperController);
+    const auto& offered = dialogParams<SelectHelperParams>().selectedHelpers;
+    EXPECT_EQ(std::ranges::count_if(offered, &HelperRecord::fakeHelper), players < 5 ? 3 : 0) << players;
+    EXPECT_THAT(offered, SizeIs(players < 5 ? 7 : 5)) << players;
+  }
 }
 
 TEST_F(Hub, AClearedStageOpensTheNextAndTheLastOneLeadsToTheNextCountry) {
