@@ -15,9 +15,6 @@ public:
   /// A change of the focus announces the card that loses it first.
   engine::Signal<int> unfocused, focused;
 
-  /// No card has the focus before the first drag or slide.
-  std::optional<int> focusedCard() const { return focusedCard_; }
-
   /// Scrolls to a card, which takes the focus on arrival.
   void slideTo(int card, Millis time = 400ms);
 
@@ -29,6 +26,7 @@ private:
 
   double pageWidth_;
   int cardCount_;
+  /// None before the first drag or slide.
   std::optional<int> focusedCard_;
 };
 
