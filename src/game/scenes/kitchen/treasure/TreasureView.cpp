@@ -62,7 +62,7 @@ void TreasureView::selectCountry(std::size_t index) {
       SliderOptions{.itemCount = static_cast<int>(list.size()),
                     .width = stage().screen.visibleWidth(),
                     .renderFunction = [this, &list](Group& page, int first, int) { renderPage(page, list[first]); },
-                    .dotsAt = Vec2{pageCenter(), stage().screen.center().y + 120}});
+                    .dotsAt = Vec2{pageCenter(), stage().screen.center().y + 124}});
   slider.slideStarted.connect(slider, [this, &list](int page) { describe(list[page - 1].treasure); });
   list.empty() ? descText_->setText("") : describe(list.front().treasure);
 }
