@@ -99,6 +99,7 @@ struct InviteReward {
 /// A country, as the store and the medals know it.
 struct RegionRow {
   std::string regionId;
+  /// The text key of its name.
   std::string name;
   int treasureChance = 0;
 };

@@ -93,6 +93,7 @@ TEST(Texts, EveryKeyThatATableNamesHasItsText) {
   for (const auto& row : tables.inGameBooster) i18n(row.name);
   for (const auto& row : tables.ingredient) i18n(row.refName);
   for (const auto& row : tables.inviteReward) i18n(nameOf(row.reward));
+  for (const auto& row : tables.region) i18n(row.name);
   for (const auto& row : tables.sensei) i18n(row.skill);
   for (const auto& row : tables.tutorials) i18n(row.textKey);
   for (const auto& country : tables.treasure) {

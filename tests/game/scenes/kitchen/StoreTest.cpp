@@ -10,6 +10,7 @@
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr char kEgg[] = "nigiri_1";
@@ -228,18 +229,28 @@ TEST(Store, SellsWhatCountsInTheNextDay) {
 }
 
 TEST(Store, SellsOnlyWhatBelongsToTheEditionAndToAnOpenCountry) {
-  for (const std::string edition : {"world", "japan"}) {
-    ShopRig rig({.edition = edition});
+  const struct {
+    const char* edition;
+    const char* language;
+    const char* home;
+    const char* locked;
+  } cases[] = {{"world", "en", "Japan", "Unlock Korea first."},
+               {"world", "ja", "日本", "先に韓国を解放してください。"},
+               {"japan", "", "日本", nullptr}};
+  for (const auto& [edition, language, home, locked] : cases) {
+    SCOPED_TRACE(std::string(edition) + " " + language);
+    ShopRig rig({.edition = edition, .language = language});
     rig.openStore();
     rig.press("decorationBtn");
     rig.press("btn_side_mascot");
+    EXPECT_THAT(rig.texts(), Contains(home));
     rig.drag({400, 160}, {200, 160}, 1s);
     rig.wait(1s);
-    ASSERT_EQ(rig.shows("decoration_211_1"), edition == "world");
-    if (edition != "world") continue;
+    ASSERT_EQ(rig.shows("decoration_211_1"), locked != nullptr);
+    if (!locked) continue;
     rig.press("decoration_211_1");
     EXPECT_TRUE(rig.isAt(scene::storeController));
-    EXPECT_THAT(rig.toasts(), ElementsAre("Unlock Korea first."));
+    EXPECT_THAT(rig.toasts(), ElementsAre(locked));
   }
 }
 

@@ -34,9 +34,9 @@ double levelUpCostOf(const ItemRecord& dish) {
   return getLevelUpCost(dish.price, dish.ranking, dish.curLevel);
 }
 
-std::string countryNameOf(const DecorationRecord& item, const DataTables& tables) {
+std::string countryNameOf(const DecorationRecord& item, const DataTables& tables, const I18n& i18n) {
   const auto row = std::ranges::find(tables.region, "region_" + std::to_string(item.location), &RegionRow::regionId);
-  return row == tables.region.end() ? "" : row->name;
+  return row == tables.region.end() ? "" : i18n(row->name);
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void StoreController::listDecorations(DecoType kind) {
   allMascotCard_.clear();
   for (const DecorationRecord& item : getDecorationsOnSale(db, kind, game.config.keys.EDITION)) {
     auto& card =
-        view_->addCard<StoreCard>(item, countryNameOf(item, game.tables), isCountryUnlocked(db, item.location));
+        view_->addCard<StoreCard>(item, countryNameOf(item, game.tables, i18n), isCountryUnlocked(db, item.location));
     card.onTap([this, &card] { offerDecoration(card); });
     card.useTapped.connect(card, [this, &card] {
       toggleUseMascot(db, card.item());
