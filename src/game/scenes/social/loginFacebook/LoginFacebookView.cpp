@@ -19,7 +19,7 @@ LoginFacebookView::LoginFacebookView(engine::Stage& stage, const I18n& i18n, int
     y += 25;
   }
 
-  auto& login = board.add<FacebookButton>().at(0, 48);
+  auto& login = board.add<FacebookButton>().at(0, 60);
   renderFacebookLoginRewardText(*login.caption, i18n, facebookLoginReward, FacebookButton::kCaptionWidth);
   setJellyBounce(login, 0.005);
   facebookLoginBtn = login.button->named("facebookLoginBtn");

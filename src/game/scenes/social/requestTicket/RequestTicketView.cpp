@@ -27,10 +27,10 @@ void addTicketSlots(Group& board, const std::vector<std::string>& tickets, const
   const ImageSheet sheet = board.stage().assets.sheet(kHelperSheet);
   for (std::size_t index = 0; index < kTicketSlots; ++index) {
     auto& slot = board.add<Group>().at(kLeftColumn + 55 * (index - 1.0), -42);
-    slot.add<Rectangle>(Vec2{38, 38}, rgb(255, 250, 240));
+    slot.add<Rectangle>(Vec2{40, 40}, rgb(255, 250, 240));
     const bool isCollected = index < tickets.size();
     if (isCollected) {
-      pictures.add(slot, tickets[index], 38);
+      pictures.add(slot, tickets[index], 40);
     } else {
       slot.add<Image>(sheet["helper_icon_pass"]).scaled(0.9);
     }

@@ -87,6 +87,7 @@ void SelectHelperView::renderPlayBtn(const I18n& i18n) {
   const engine::Screen& screen = stage().screen;
   auto& place = helperGroup_->add<Group>().at(screen.visibleWidth(), 62);
   playBtn = addButton(place, sheet_, "btn_helper", "btn_helper_click", i18n("play"), primary(18)).named("playBtn");
+  playBtn->scaled(0.8);
   setJellyBounce(*playBtn);
   place.tweenTo({.x = 0, .time = 400ms, .delay = 500ms});
 }
