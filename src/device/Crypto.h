@@ -3,14 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "device/Service.h"
 
 namespace device {
-
-/// 32 lower-case hex digits.
-std::string md5Hex(std::string_view text);
 
 /// Chance that nobody can predict, for secrets and unique ids.
 class SecureRandom : public Service {

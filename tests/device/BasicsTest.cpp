@@ -25,8 +25,7 @@ TEST(Url, FindsTheHostBehindDisguises) {
   for (const auto& [url, host] : cases) EXPECT_EQ(hostOf(url), host);
 }
 
-TEST(Crypto, DigestsAndDraws) {
-  EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+TEST(Crypto, DrawsHexDigitsThatNobodyCanRepeat) {
   SystemRandom random;
   EXPECT_THAT(random.hex(32), testing::MatchesRegex("[0-9a-f]{32}"));
   EXPECT_NE(random.hex(32), SystemRandom().hex(32));
