@@ -1,4 +1,5 @@
 #include "OnlineTest.h"
+#include "game/online/Answers.h"
 #include "game/online/NotificationHelper.h"
 #include "game/rules/GameClock.h"
 
@@ -49,6 +50,57 @@ TEST_F(LinkTest, AnIdentityIsAttachedOnceAndAfterThatSignsIn) {
   EXPECT_EQ(signedIn.response.value().firstName, "Ann");
   EXPECT_EQ(second.online().parse.userId(), player.online().parse.userId());
   EXPECT_TRUE(second.db().isFacebookLogin());
+}
+
+TEST_F(OnlineTest, EachRequestHasItsOwnFormAndTheSessionOnlyAfterASignIn) {
+  ParseHelper& online = player.online();
+  const auto announcements = std::bind_front(&Community::fetchAllAnnouncements, &online.community);
+  EXPECT_TRUE(player.resultOf<std::vector<AnnouncementRecord>>(announcements));
+  const device::HttpRequest query = http.sent("POST /1/classes/Announcement").at(0);
+  EXPECT_EQ(query.body, "limit=200");
+  EXPECT_EQ(query.headers.at("X-HTTP-Method-Override"), "GET");
+  EXPECT_EQ(query.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_FALSE(query.headers.contains("X-Parse-Session-Token"));
+
+  ASSERT_TRUE(player.sync());
+  player.relaunch();
+  ASSERT_TRUE(player.sync());
+  const device::HttpRequest login = http.sent("GET /1/login?username=").at(0);
+  EXPECT_EQ(login.body, "");
+  EXPECT_EQ(login.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+
+  const auto highScores = std::bind_front(&Community::getHighScores, &player.online().community);
+  EXPECT_TRUE(player.resultOf<std::vector<HighScore>>(highScores).value().succeeded());
+  const device::HttpRequest leaderboard = http.sent("POST /1/classes/HighScore").at(0);
+  EXPECT_TRUE(leaderboard.body.starts_with("where=%7B%22user%22%3A%7B%22%24inQuery%22"));
+  EXPECT_TRUE(leaderboard.body.ends_with("&include=user"));
+  EXPECT_FALSE(leaderboard.headers.at("X-Parse-Session-Token").empty());
+}
+
+TEST_F(OnlineTest, EachOperationTakesItsOwnStatusesAsSuccess) {
+  ASSERT_TRUE(player.sync());
+  Parse& parse = player.online().parse;
+  const auto query = [&](const engine::Scope& owner, OnResult<std::vector<AnnouncementRecord>> onResult) {
+    parse.query("Announcement", "limit=200", decodeAnnouncements, owner, onResult);
+  };
+  const auto function = [&](const engine::Scope& owner, OnResult<Accepted> onResult) {
+    parse.callCloudFunction<Accepted>("levelData", "{}", decodeAccepted, owner, onResult);
+  };
+  const auto update = [&](const engine::Scope& owner, OnResult<Accepted> onResult) {
+    parse.updateObject(parse.userId(), "{}", owner, onResult);
+  };
+
+  http.expect("classes/Announcement", Fate::answer(201, R"({"results":[]})"));
+  EXPECT_FALSE(player.resultOf<std::vector<AnnouncementRecord>>(query).value().succeeded());
+  http.expect("functions/levelData", Fate::answer(201, "{}"));
+  EXPECT_TRUE(player.resultOf<Accepted>(function).value().succeeded());
+  http.expect("PUT /1/users/", Fate::answer(201, "{}"));
+  EXPECT_TRUE(player.resultOf<Accepted>(update).value().succeeded());
+
+  http.expect("functions/levelData", Fate::answer(400, ""));
+  const ParseResult<Accepted> refused = player.resultOf<Accepted>(function).value();
+  EXPECT_FALSE(refused.succeeded() || refused.isError);
+  EXPECT_EQ(refused.status, 400);
 }
 
 TEST(ParseDateTime, ReadsTheHeadersFieldsAsLocalTime) {
