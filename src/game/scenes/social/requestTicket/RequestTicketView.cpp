@@ -10,12 +10,20 @@ constexpr std::size_t kTicketSlots = 3;
 constexpr int kNewSushisPerCountry = 30;
 constexpr double kLeftColumn = -86;
 
+constexpr Color kGreyLabel = rgb(190, 190, 190);
+
 Button& addChoice(Group& board, std::string label, double y, bool isEnabled) {
   const ImageSheet sheet = board.stage().assets.sheet(kMainMenuUiSheet);
-  const Style style = primary(12, isEnabled ? kWhite : rgb(190, 190, 190));
+  const Style style = primary(12, isEnabled ? kWhite : kGreyLabel);
   auto& button = addButton(board, sheet, "btn_on", "btn_off", std::move(label), style).scaled(1.1).at(kLeftColumn, y);
   if (isEnabled) {
     addPointingArrow(board, {button.boundsInParent().right + 4, y});
+    // The label greys while the button is held down, and leaves the touch to the button.
+    button.onTouch([&button](const engine::Touch& touch) {
+      const bool isHeld = !touch.isOver() && button.localBounds().contains(button.contentToLocal(touch.position));
+      button.label()->filled(isHeld ? kGreyLabel : kWhite);
+      return false;
+    });
   } else {
     button.setEnabled(false);
     button.image().tint = rgb(128, 128, 128);
