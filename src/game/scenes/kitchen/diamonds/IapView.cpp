@@ -8,6 +8,11 @@ namespace game {
 namespace {
 
 constexpr double kSlotWidth = 180;
+constexpr double kTileWidth = 175;
+/// How far the HUD's portrait reaches in from the left edge, where it would hide the first tile's lower corner.
+constexpr double kPortraitWidth = 68;
+/// The slots begin a little in from the left edge, so that the first tile comes out from under the portrait.
+constexpr double kLead = kPortraitWidth - (kSlotWidth - kTileWidth) / 2;
 constexpr double kStripHeight = 250;
 constexpr double kTitleY = 28;
 constexpr double kBadgeTextWidth = 44;
@@ -43,7 +48,7 @@ void IapView::renderIAPButtons(const std::vector<ShopProduct>& range, int offerD
   restoreBtn->toFront();
   backBtn->toFront();
   for (const ShopProduct& product : range) {
-    auto& tile = strip.content().add<Group>().at((product.sequence - 0.5) * kSlotWidth, kStripHeight / 2);
+    auto& tile = strip.content().add<Group>().at(kLead + (product.sequence - 0.5) * kSlotWidth, kStripHeight / 2);
     addTile(tile.named(product.itemId), product, offerDaysLeft);
   }
 }
