@@ -1,5 +1,7 @@
 #include "game/scenes/kitchen/fridge/IngredientCard.h"
 
+#include <algorithm>
+
 #include "game/i18n/I18n.h"
 #include "game/rules/Format.h"
 #include "game/ui/Controls.h"
@@ -12,6 +14,8 @@ constexpr Color kLowStockColor = Color::hex(0xff5a4a);
 constexpr Color kStockColor = Color::hex(0xffe14a);
 constexpr Millis kHoldTime = 1000ms;
 constexpr double kSwitchCornerLeft = 37;
+/// The name stands over the price, but a long one moves left and shrinks to stay clear of the delete button.
+constexpr double kNameCentre = 31, kNameRight = 53, kNameWidth = 56;
 
 }  // namespace
 
@@ -24,7 +28,8 @@ IngredientCard::IngredientCard(engine::Stage& stage, const I18n& i18n, ItemRecor
   name = ingredient_.itemId;
   add<Image>(sheet_["container"]);
   addIngredientContainer(*this, ingredient_.storeImg).at(-35, 0);
-  addText(*this, i18n(ingredient_.refName), primary(12).fitted(66)).at(31, -19);
+  auto& nameText = addText(*this, i18n(ingredient_.refName), primary(12).fitted(kNameWidth));
+  nameText.at(std::min(kNameCentre, kNameRight - nameText.width() / 2), -19);
   addText(*this, "G$ " + format_num(ingredient_.price), secondary(10).fitted(66)).at(31, -3);
   quantityText_ = addText(*this, "", secondary(10).fitted(39)).at(17, 20);
   auto& inUseTickBase = addHitArea({40, 40}, {50, 20});
