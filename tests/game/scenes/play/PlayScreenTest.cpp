@@ -69,6 +69,22 @@ TEST_F(PlayScreen, TheClockShowsZeroForASecondBeforeTheTimeIsUp) {
   EXPECT_EQ(reading(), "0:00");
 }
 
+TEST_F(PlayScreen, AmountsReadInThousandsAndAPaymentAtTheEdgeKeepsItsOutlineOnTheScreen) {
+  openShop("region_1_1", 12000);
+  EXPECT_TRUE(showsText("0/12,000"));
+
+  const engine::Screen& screen = stage().screen;
+  for (const double x : {screen.left(), screen.right()}) {
+    day().view.animateCustomerPayment(1234, 56, x);
+    const auto& popup = dynamic_cast<const Text&>(object("payment"));
+    EXPECT_EQ(popup.text(), "+ G$1,234\nTip G$56");
+    const engine::Box letters = popup.contentBounds();
+    EXPECT_GE(letters.left, screen.left() + 1.5) << x;
+    EXPECT_LE(letters.right, screen.right() - 1.5) << x;
+    wait(3s);
+  }
+}
+
 TEST_F(PlayScreen, OneBoosterIsSoldAndTheBossOnlyWhereHeCanCome) {
   db().run("UPDATE regionTable SET beatBoss = 1 WHERE regionId = 'region_1_6'");
   for (const auto& [regionId, offersBoss] :

@@ -4,6 +4,7 @@
 
 #include "engine/Stage.h"
 #include "game/i18n/I18n.h"
+#include "game/rules/Format.h"
 #include "game/scenes/play/view/GamePlayView.h"
 #include "game/ui/Controls.h"
 #include "game/ui/Ui.h"
@@ -17,10 +18,12 @@ std::function<void()> removal(DisplayObject& object) {
   return [&object] { object.remove(); };
 }
 
-/// Moves a popup sideways by as much as the screen's edge would cut off.
+/// Moves a popup sideways until it stands clear of the screen's edges, with room for its outline.
 void keepOnScreen(DisplayObject& popup, double width) {
+  constexpr double kMargin = 4;
   const engine::Screen& screen = popup.stage().screen;
-  popup.x = std::max(screen.left() + width / 2, std::min(popup.x, screen.right() - width / 2));
+  const double half = width / 2 + kMargin;
+  popup.x = std::max(screen.left() + half, std::min(popup.x, screen.right() - half));
 }
 
 Style headline(const engine::Screen& screen, double size, Fill fill) {
@@ -38,8 +41,8 @@ Group& addBanner(Group& parent, std::string text, const Style& style) {
 }  // namespace
 
 void GamePlayView::animateCustomerPayment(int pay, int tip, double x) {
-  std::string text = "+ G$" + std::to_string(pay);
-  if (tip != 0) text += "\n" + i18n_("tips") + " G$" + std::to_string(tip);
+  std::string text = "+ G$" + format_num(pay);
+  if (tip != 0) text += "\n" + i18n_("tips") + " G$" + format_num(tip);
   auto& popup = addText(*this, text, secondary(20, GOLDCOLOR).outlined(1.5, kInk).embossed());
   popup.at(x, 160).named("payment");
   keepOnScreen(popup, popup.width());

@@ -1,10 +1,9 @@
 #include "game/scenes/play/view/GamePlayView.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/Stage.h"
+#include "game/rules/Format.h"
 #include "game/scenes/play/restaurant/InsideView.h"
 #include "game/scenes/play/restaurant/OutsideView.h"
 #include "game/ui/Controls.h"
@@ -73,8 +72,8 @@ void GamePlayView::addTargetBar(double goal) {
 }
 
 void GamePlayView::refreshTargetText() {
-  dailyTargetBar->setText(
-      fmt::format("{:.0f}/{:.0f}", std::floor(dailyTargetBar->getBarValue()), dailyTargetBar->getGoalValue()));
+  dailyTargetBar->setText(format_num(std::floor(dailyTargetBar->getBarValue())) + "/" +
+                          format_num(dailyTargetBar->getGoalValue()));
 }
 
 void GamePlayView::addClock(int seconds) {
