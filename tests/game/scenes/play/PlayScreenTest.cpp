@@ -71,7 +71,9 @@ TEST_F(PlayScreen, TheClockShowsZeroForASecondBeforeTheTimeIsUp) {
 
 TEST_F(PlayScreen, AmountsReadInThousandsAndAPaymentAtTheEdgeKeepsItsOutlineOnTheScreen) {
   openShop("region_1_1", 12000);
+  wait(500ms);
   EXPECT_TRUE(showsText("0/12,000"));
+  EXPECT_TRUE(showsText("Score 12,000 points!"));
 
   const engine::Screen& screen = stage().screen;
   for (const double x : {screen.left(), screen.right()}) {

@@ -4,6 +4,7 @@
 #include "game/config/Config.h"
 #include "game/db/Ledger.h"
 #include "game/i18n/I18n.h"
+#include "game/rules/Format.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/SceneState.h"
 #include "game/scenes/play/dialogs/ContinueController.h"
@@ -79,7 +80,7 @@ void onBoosterEnded(PlayDay& day, SceneState& answer) {
   if (const auto booster = take(answer.useBooster)) applyBooster(day, *booster);
   startDay(day);
   const double target = day.state.subRegion.target;
-  day.view.showSlidingText(day.game.i18n("scorenpoints", target),
+  day.view.showSlidingText(day.game.i18n("scorenpoints", format_num(target)),
                            [&day, target] { day.view.showSlidingText(day.game.i18n("serve", target)); });
 }
 
