@@ -4,53 +4,69 @@
 #include <iostream>
 #include <random>
 
-#include "device/desktop/DesktopDevice.h"
-#include "engine/Stage.h"
-#include "engine/audio/SoundCard.h"
 #include "engine/window/FrameLoop.h"
-#include "engine/window/Window.h"
 #include "game/app/Game.h"
 
 namespace game {
 namespace {
 
+using device::SystemEvent;
+
 constexpr char kTitle[] = "Tamberlo";
 constexpr double kPixelsPerUnit = 2;
 
-}  // namespace
-
-void playOnDesktop(const std::function<bool(Game&)>& goesOn) {
-  using device::SystemEvent;
-
-  const auto build = BuildSettings::ofThisBuild();
+device::DeviceInfo deviceOf(const BuildSettings& build) {
   auto info = device::DeviceInfo::preset(build.device);
   info.appVersion = build.version;
-  const Config config(build, info);
+  return info;
+}
 
-  engine::Stage stage(screenOf(config, info), std::filesystem::read_symlink("/proc/self/exe").parent_path());
-  device::DesktopDevice desktop(info, stage.system());
-  engine::Window window({.title = kTitle, .size = stage.screen.visibleSize() * kPixelsPerUnit});
-  window.setIcon(stage.assets.fileOf("assets/images/icon@2.png"));
-  engine::SoundCard soundCard;
-  Game game(stage, soundCard, desktop.services(), config, std::random_device()());
+}  // namespace
 
-  const engine::Scope run;
-  const auto announce = [&](SystemEvent event) {
-    soundCard.setPaused(event == SystemEvent::ApplicationSuspend);
-    desktop.system.events.emit(event);
-  };
-  window.minimized.connect(run, [&] { announce(SystemEvent::ApplicationSuspend); });
-  window.restored.connect(run, [&] { announce(SystemEvent::ApplicationResume); });
-  window.closed.connect(run, [&] { desktop.system.requestExit(); });
-  desktop.sheets.followLanguage(run, [&] { return std::string(game.services().i18n.language()); });
-  stage.assets.missing.connect(run, [](const std::string& name) { std::cerr << "Missing asset: " << name << '\n'; });
+DesktopGame::DesktopGame()
+    : build_(BuildSettings::ofThisBuild()),
+      info_(deviceOf(build_)),
+      config(build_, info_),
+      stage(screenOf(config, info_), std::filesystem::read_symlink("/proc/self/exe").parent_path()),
+      desktop(info_, stage.system()) {}
 
+DesktopGame::~DesktopGame() = default;
+
+void DesktopGame::openWindow() {
+  window = std::make_unique<engine::Window>(
+      engine::WindowOptions{.title = kTitle, .size = stage.screen.visibleSize() * kPixelsPerUnit});
+  window->setIcon(stage.assets.fileOf("assets/images/icon@2.png"));
+  soundCard = std::make_unique<engine::SoundCard>();
+}
+
+void DesktopGame::makeGame(std::uint64_t seed) {
+  game = std::make_unique<Game>(stage, *soundCard, desktop.services(), config, seed);
+  window->minimized.connect(run_, [this] { announce(SystemEvent::ApplicationSuspend); });
+  window->restored.connect(run_, [this] { announce(SystemEvent::ApplicationResume); });
+  window->closed.connect(run_, [this] { desktop.system.requestExit(); });
+  desktop.sheets.followLanguage(run_, [this] { return std::string(game->services().i18n.language()); });
+  stage.assets.missing.connect(run_, [](const std::string& name) { std::cerr << "Missing asset: " << name << '\n'; });
+}
+
+void DesktopGame::play(const std::function<bool(Game&)>& goesOn) {
   announce(SystemEvent::ApplicationStart);
-  engine::runFrameLoop(stage, window, [&] {
+  engine::runFrameLoop(stage, *window, [&] {
     desktop.update();
-    return !desktop.system.exitRequested() && (!goesOn || goesOn(game));
+    return !desktop.system.exitRequested() && (!goesOn || goesOn(*game));
   });
   announce(SystemEvent::ApplicationExit);
+}
+
+void DesktopGame::announce(SystemEvent event) {
+  soundCard->setPaused(event == SystemEvent::ApplicationSuspend);
+  desktop.system.events.emit(event);
+}
+
+void playOnDesktop(const std::function<bool(Game&)>& goesOn) {
+  DesktopGame desktop;
+  desktop.openWindow();
+  desktop.makeGame(std::random_device()());
+  desktop.play(goesOn);
 }
 
 }  // namespace game
