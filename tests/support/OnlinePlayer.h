@@ -39,7 +39,15 @@ struct OnlinePlayer {
       : OnlinePlayer(server.address(), seed) {}
 
   /// A player of a server that may run in another process.
-  OnlinePlayer(std::string serverAddress, std::uint64_t seed) : address(std::move(serverAddress)), phone({}, seed) {
+  OnlinePlayer(std::string serverAddress, std::uint64_t seed)
+      : address(std::move(serverAddress)),
+        ownPhone_(std::make_unique<device::ScriptedDevice>(device::DeviceInfo{}, seed)) {
+    run.emplace(*this);
+  }
+
+  /// A player on a phone that the whole game is also started on.
+  OnlinePlayer(std::string serverAddress, device::ScriptedDevice& phone)
+      : address(std::move(serverAddress)), phone(phone) {
     run.emplace(*this);
   }
 
@@ -91,7 +99,12 @@ struct OnlinePlayer {
   }
 
   std::string address;
-  device::ScriptedDevice phone;
+
+private:
+  std::unique_ptr<device::ScriptedDevice> ownPhone_;
+
+public:
+  device::ScriptedDevice& phone = *ownPhone_;
   device::Device services = phone.services(phone.graph);
   /// The social network's toasts so far; nothing stands for a removal.
   std::vector<std::optional<StatusToast>> toasts;

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
-#include <thread>
+#include <sstream>
 
 #include "game/config/LevelDesign.h"
 #include "game/db/DbManager.h"
@@ -13,9 +13,11 @@
 #include "game/online/FacebookHelper.h"
 #include "game/online/ParseHelper.h"
 #include "soak/Deeds.h"
+#include "soak/KillAtWrite.h"
 #include "soak/Kinds.h"
 #include "sqlite/Database.h"
 #include "support/OnlinePlayer.h"
+#include "support/game/GameRig.h"
 
 namespace soak {
 namespace {
@@ -24,14 +26,20 @@ using device::Fate;
 using namespace game;
 
 constexpr int kKills = 200, kShortKills = 6;
-/// A player lives up to this long, in the machine's time, before the kill.
-constexpr int kLongestLifeMs = 400;
+/// A player lives up to this many writes of SQLite's before the kill, which is some 0.4 s of its play.
+constexpr int kMostWrites = 3000;
+/// Even a life that stops writing ends by then, in the machine's time, and fails the run.
+constexpr unsigned kLongestLifeSeconds = 60;
 constexpr engine::Millis kLongestWaitAndAnswer = 15s;
+/// The game's time that a start may take to stand at the hub behind its doors.
+constexpr engine::Millis kLongestStart = 60s;
 /// A backend that is well takes each push at once.
 constexpr int kMostPushes = 3;
 /// The books' entries for the rewards, which hold no amount of the player's.
 constexpr char kInviteRewardEntry[] = "(the invite reward is due)";
 constexpr char kLinkRewardEntry[] = "(the link reward is due)";
+/// What a new player is given on the hub.
+constexpr const char* kFirstIngredients[] = {"ingredient_12", "ingredient_16"};
 
 /// A copy of this process that runs a body of work and never comes back from it. It is killed when this is gone.
 class Process {
@@ -54,9 +62,15 @@ public:
   /// Kills it with SIGKILL. Empty when it was still running; otherwise how it had ended before.
   std::string kill() {
     ::kill(pid_, SIGKILL);
+    return wait();
+  }
+
+  /// Waits for its end. Empty when SIGKILL ended it; otherwise how it ended.
+  std::string wait() {
     int status = 0;
     ::waitpid(std::exchange(pid_, 0), &status, 0);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return {};
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "was still alive after its longest life";
     return WIFSIGNALED(status) ? "died of signal " + std::to_string(WTERMSIG(status))
                                : "ended with status " + std::to_string(WEXITSTATUS(status));
   }
@@ -127,18 +141,23 @@ void enterLinkReward(const std::filesystem::path& documents, DbManager& db, Book
   saveBooks(db, books);
 }
 
-/// One player's game, killed again and again at random moments while it plays, buys, pushes its journal, syncs and
-/// links its account. After each kill the files must be sound, the game must start, and what it holds must be what the
-/// player is due; now and then, and in the end, the backend must agree.
+/// One player's game, killed again and again while it plays, buys, pushes its journal, syncs and links its account,
+/// each time just before a write drawn from the seed, so that a seed repeats its kills. After each kill the files must
+/// be sound, the whole game must start and reach the hub, and what it holds must be what the player is due; now and
+/// then, and in the end, the backend must agree.
 class Kills {
 public:
-  explicit Kills(std::uint64_t seed) : random_(seed), address_(startServer(seed, server_)), player_(address_, seed) {
+  explicit Kills(std::uint64_t seed)
+      : random_(seed),
+        address_(startServer(seed, server_)),
+        game_({.seed = seed, .serverAddress = address_}),
+        player_(address_, game_.phone) {
     player_.phone.alerts.alwaysAnswer(0);
     player_.phone.socialSheets.names.alwaysAnswer("Kill Soak");
     player_.phone.http.fateOf = [this](const auto&) { return isWell_ ? Fate() : drawFate(); };
   }
 
-  /// A failure also tells how many steps each life took, since the moments of the kills cannot be repeated exactly.
+  /// A failure also tells how many steps each life took.
   void run(int kills, std::ostream& report) {
     try {
       runKills(kills, report);
@@ -162,10 +181,12 @@ private:
       Books books = readBooks(player_.db());
       enterLinkReward(player_.phone.folders.documents, player_.db(), books);
       Progress::onDevice(player_.db()).requireToBe(books.due, when + ", the device");
+      startTheGame(when);
       if (random_.between(1, 4) == 1) recoverAndCompare(when);
     }
     recoverAndCompare("In the end");
-    report << kills << " kills, " << recoveries_ << " comparisons with the backend";
+    report << kills << " kills, each followed by a start of the game, " << recoveries_
+           << " comparisons with the backend";
   }
 
   /// Now and then an answer comes late, so that a kill can fall between the server's deed and the device's.
@@ -184,19 +205,32 @@ private:
 
   void killAPlayer(const std::string& when) {
     const std::uint64_t seed = random_.next();
-    const int lifeMs = random_.between(1, kLongestLifeMs);
+    const int writes = random_.between(1, kMostWrites);
     // No open file crosses into the other process.
     player_.run.reset();
     *steps_ = 0;
-    Process player([&] { liveUntilKilled(seed); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs));
-    const std::string end = player.kill();
+    int keyring[2];
+    require(::pipe(keyring) == 0, "Cannot make a pipe.");
+    Process player([&] {
+      ::close(keyring[0]);
+      liveUntilKilled(seed, writes, keyring[1]);
+    });
+    ::close(keyring[1]);
+    const std::string end = player.wait();
+    keepSecrets(keyring[0]);
     lives_.push_back(*steps_);
-    require(end.empty(), when + ": the player " + end + " before it was killed.");
+    require(end.empty(), when + ": the player " + end + ", before its write " + std::to_string(writes) + ".");
   }
 
-  /// The other process: a launch, and then play without an end.
-  [[noreturn]] void liveUntilKilled(std::uint64_t seed) {
+  /// The other process: a launch, and then play until the kill.
+  [[noreturn]] void liveUntilKilled(std::uint64_t seed, int writes, int keyring) {
+    ::alarm(kLongestLifeSeconds);
+    killAtWrite(writes);
+    // The phone's keyring lives outside the game, and keeps what the game stored in it before the kill.
+    player_.phone.credentials.stored = [keyring](const std::string& name, const std::string& secret) {
+      const std::string entry = name + '\0' + secret + '\n';
+      require(::write(keyring, entry.data(), entry.size()) == static_cast<ssize_t>(entry.size()), "No keyring.");
+    };
     random_.reseed(seed);
     // A real device never draws the same request ids twice.
     player_.phone.secureRandom.reseed(seed);
@@ -209,6 +243,18 @@ private:
       takeStep(books);
       enterLinkReward(player_.phone.folders.documents, player_.db(), books);
       ++*steps_;
+    }
+  }
+
+  /// Takes what the life that ended stored in the keyring.
+  void keepSecrets(int keyring) {
+    std::string entries;
+    char buffer[4096];
+    for (ssize_t size = 0; (size = ::read(keyring, buffer, sizeof buffer)) > 0;) entries.append(buffer, size);
+    ::close(keyring);
+    std::istringstream stream(entries);
+    for (std::string name, secret; std::getline(stream, name, '\0') && std::getline(stream, secret);) {
+      player_.phone.credentials.secrets[name] = secret;
     }
   }
 
@@ -228,6 +274,34 @@ private:
       });
     }
     player_.wait(50ms * random_.between(1, 40));
+  }
+
+  /// The whole game, with its screens, starts on what the kill left and signs in, and reaches the hub behind the
+  /// loading doors, where the player first sees it; it still holds what the player is due. Then the player closes it.
+  void startTheGame(const std::string& when) {
+    player_.run.reset();
+    game_.launch();
+    try {
+      game_.waitFor(scene::mainMenuController, kLongestStart);
+    } catch (const std::exception& error) {
+      require(false, when + ", the game did not reach the hub. " + error.what());
+    }
+    // The network is well, and the keyring holds what the game stored in it.
+    require(game_.state().loginUser.has_value(), when + ", the game did not sign in.");
+    Books books = readBooks(game_.db());
+    enterLinkReward(game_.phone.folders.documents, game_.db(), books);
+    enterFirstIngredients(books);
+    Progress::onDevice(game_.db()).requireToBe(books.due, when + ", the game at the hub");
+    game_.quit();
+    player_.relaunch();
+  }
+
+  /// A player who has never claimed a daily reward on the hub is given the first ingredients whenever the hub is built
+  /// after a sign-in, as it was just now.
+  void enterFirstIngredients(Books& books) {
+    if (game_.db().first<int>("SELECT COUNT(*) FROM dailyRewardTable WHERE claimTime > 0") != 0) return;
+    for (const char* ingredient : kFirstIngredients) books.due.amounts[ingredient] += LevelDesign().gachaIngQuantity;
+    saveBooks(game_.db(), books);
   }
 
   void checkFiles(const std::string& when) {
@@ -275,6 +349,8 @@ private:
   engine::Random random_;
   std::optional<Process> server_;
   const std::string address_;
+  /// The whole game, on the player's phone.
+  GameRig game_;
   OnlinePlayer player_;
   bool isWell_ = true;
   int recoveries_ = 0;

@@ -54,6 +54,8 @@ public:
   std::map<std::string, std::string> secrets;
   /// Neither gives nor takes a secret.
   bool locked = false;
+  /// Hears of each secret as it is stored, for a copy of the process whose own memory dies with it.
+  std::function<void(const std::string& name, const std::string& secret)> stored;
 
   void load(const std::string& name, const engine::Scope& owner, OnLoaded onLoaded) override {
     const bool found = !locked && secrets.contains(name);
@@ -63,6 +65,7 @@ public:
   void store(const std::string& name, const std::string& secret, const engine::Scope& owner,
              OnStored onStored) override {
     if (!locked) secrets[name] = secret;
+    if (!locked && stored) stored(name, secret);
     mailbox_.reply(owner, std::move(onStored), !locked);
   }
 

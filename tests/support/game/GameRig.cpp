@@ -26,7 +26,7 @@ GameRig::GameRig(RigOptions options)
     : StageRig(screenFor(options)),
       phone(device::DeviceInfo::preset(options.device), options.seed),
       options_(std::move(options)) {
-  if (options_.server || options_.usesBundledServer) return;
+  if (options_.server || !options_.serverAddress.empty() || options_.usesBundledServer) return;
   server_ = std::make_unique<backend::Server>(
       backend::ServerOptions{.contentFolder = stage().assets.fileOf("assets/content"),
                              .pictureFolder = stage().assets.fileOf("assets/images/chefs"),
@@ -43,6 +43,7 @@ void GameRig::launch() {
   endRun();
   BuildSettings build = buildOf(options_);
   if (options_.server) build.backendAddress = options_.server->address();
+  if (!options_.serverAddress.empty()) build.backendAddress = options_.serverAddress;
   const device::Device services = options_.usesScriptedSocial ? phone.services() : phone.services(phone.graph);
   game_ = std::make_unique<Game>(stage(), speaker, services, Config(build, phone.system.info()), options_.seed++);
   game().i18n.onMissingKey = [](std::string_view key) { throw std::runtime_error("No text for " + std::string(key)); };

@@ -29,8 +29,11 @@ struct RigOptions {
   std::string language;
   std::uint64_t seed = 1;
 
-  /// A server that several games share. Without one the rig has its own.
+  /// A server that several games share. Without one, or an address, the rig has its own.
   const backend::Server* server = nullptr;
+
+  /// The address of a server in another process.
+  std::string serverAddress;
 
   /// The game starts a server of its own in its documents folder, as it does when it is played.
   bool usesBundledServer = false;
