@@ -99,7 +99,6 @@ public:
 
   /// Consumes every touch, tap and turn of the wheel that the object's own listeners leave.
   void swallowInput() { swallowsInput_ = true; }
-  bool swallowsInput() const { return swallowsInput_; }
   bool listensToInput() const { return !touched_.empty() || !tapped_.empty(); }
 
   /// Sends the rest of the touch under way to this object alone. Whoever had it is told that it was cancelled.

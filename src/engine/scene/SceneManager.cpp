@@ -46,12 +46,6 @@ void SceneManager::define(std::string_view name, Factory factory) {
   factories_.insert_or_assign(std::string(name), std::move(factory));
 }
 
-std::vector<std::string> SceneManager::definedNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, factory] : factories_) names.push_back(name);
-  return names;
-}
-
 void SceneManager::gotoScene(std::string_view name, SceneOptions options) {
   request([this, name = std::string(name), options = std::move(options)] { changeScreen(name, options); });
 }

@@ -28,8 +28,6 @@ public:
   explicit SceneManager(Stage& stage);
 
   void define(std::string_view name, Factory factory);
-  bool isDefined(std::string_view name) const { return factories_.contains(name); }
-  std::vector<std::string> definedNames() const;
 
   /// Hides any dialog and shows a screen. The screen that is left is kept as it is until it is purged.
   void gotoScene(std::string_view name, SceneOptions options = {});
