@@ -6,6 +6,9 @@ struct Size {
   int width = 0;
   int height = 0;
 
+  constexpr Size() = default;
+  constexpr Size(int width, int height) : width(width), height(height) {}
+
   Size operator*(int factor) const { return {width * factor, height * factor}; }
   bool operator==(const Size&) const = default;
 };

@@ -86,10 +86,11 @@ std::optional<Packing> tryToPackTightly(const std::vector<Size>& sizes, Size pag
     }
     free.clear();
     for (std::size_t index = 0; index < next.size(); ++index) {
-      const bool inside = std::ranges::any_of(std::views::iota(std::size_t{0}, next.size()), [&](std::size_t other) {
-        return other != index && contains(next[other], next[index]) &&
-               (!contains(next[index], next[other]) || other < index);
-      });
+      bool inside = false;
+      for (std::size_t other = 0; other < next.size() && !inside; ++other) {
+        inside = other != index && contains(next[other], next[index]) &&
+                 (!contains(next[index], next[other]) || other < index);
+      }
       if (!inside) free.push_back(next[index]);
     }
   }
