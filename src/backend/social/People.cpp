@@ -73,8 +73,7 @@ std::optional<Person> People::find(const std::string& id) {
 
 Person People::found(const std::string& secret, const std::string& name) {
   if (name.empty()) throw Refusal(ErrorCode::unknownIdentity, "a new identity needs a name");
-  const Person person{context_.chance.freshId("123456789", kIdLength, [this](auto& id) { return find(id); }),
-                      tidied(name)};
+  Person person{context_.chance.freshId("123456789", kIdLength, [this](auto& id) { return find(id); }), tidied(name)};
   store_.run("INSERT INTO identity VALUES (?, ?, ?)", person.id, digest(secret), person.name);
   return person;
 }

@@ -24,7 +24,7 @@ std::optional<std::string> usersLocale() {
 std::string lastingId(const Folders& folders, SecureRandom& random) {
   KeyValueBox box(folders.documents, "deviceBox");
   if (const auto id = box.get("deviceId")) return *id;
-  const auto id = random.hex(32);
+  auto id = random.hex(32);
   // Nothing is lost with an id that could not be kept: the next run makes another.
   std::ignore = box.set("deviceId", id);
   return id;

@@ -166,6 +166,7 @@ public:
   Self& blended(Blend mode) { return this->blendMode = mode, self(); }
   Self& masked(std::string_view path) { return this->setMask(path), self(); }
   Self& sized(double width, double height) { return this->setSize({width, height}), self(); }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the text is moved, which the check misses in a template.
   Self& named(std::string text) { return this->name = std::move(text), self(); }
   Self& hidden() { return this->isVisible = false, self(); }
 

@@ -11,7 +11,7 @@ constexpr double kPadding = 8;
 
 }  // namespace
 
-TextField::TextField(Stage& stage, Vec2 size, TextStyle style, std::size_t maxLength)
+TextField::TextField(Stage& stage, Vec2 size, const TextStyle& style, std::size_t maxLength)
     : Fluent(stage),
       maxLength_(maxLength),
       text_(add<Text>("", style).anchored(anchor::left)),

@@ -103,6 +103,7 @@ private:
   }
 
   template <class Response>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the request is moved, which the check misses in a template.
   void send(device::HttpRequest request, Decoder<Response> decode, const engine::Scope& owner,
             OnResult<Response> onResult) {
     http_.request(std::move(request), owner,

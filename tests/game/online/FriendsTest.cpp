@@ -190,7 +190,7 @@ TEST_F(FriendsTest, ASwitchOfFilesThatWasCutShortIsMadeAgainAtTheNextStart) {
 }
 
 TEST_F(FriendsTest, AFailedStepEndsTheLoginAndLeavesNoProgressToast) {
-  const auto expectFailure = [&](const char* what, std::optional<StatusToast> lastToast = std::nullopt) {
+  const auto expectFailure = [&](const char* what, const std::optional<StatusToast>& lastToast = std::nullopt) {
     const auto result = ann.link();
     ASSERT_TRUE(result) << what;
     EXPECT_FALSE(result->succeeded()) << what;

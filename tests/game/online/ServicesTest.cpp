@@ -120,7 +120,7 @@ struct CommunityTest : OnlineTest {
   }
   auto helpers(std::vector<std::string> ignored = {}) {
     return player.resultOf<std::vector<HelperRecord>>(
-        std::bind_front(&Community::getHelpers, &online.community, ignored));
+        std::bind_front(&Community::getHelpers, &online.community, std::move(ignored)));
   }
   auto announcements() {
     return player.resultOf<std::vector<AnnouncementRecord>>(

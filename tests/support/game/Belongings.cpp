@@ -16,7 +16,7 @@ void setBalance(GameRig& rig, Currency currency, double amount) {
 ItemRecord startLearning(GameRig& rig, std::string_view dishId) {
   rig.db().run("UPDATE itemTable SET unlocked = 1, learned = 0, completionTime = ? + waitingTime WHERE itemId = ?",
                rig.game().clock.getTime(), dishId);
-  const ItemRecord dish = getItem(rig.db(), dishId).value();
+  ItemRecord dish = getItem(rig.db(), dishId).value();
   registerNewSushi(rig.db(), dish);
   rig.game().itemTrainer.trainItem(dish);
   return dish;

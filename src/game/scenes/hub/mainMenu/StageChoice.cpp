@@ -126,7 +126,7 @@ void StageChoice::startStage(std::optional<HelperRecord> helper) {
   game_.ui.frameGroup.hideFrameGroup();
   // The map can still be reached between the closing doors.
   const Ref<DisplayObject> shield = addDimLayer(view_, 0);
-  game_.ui.doors.closeDoor(scope_, [=, this] {
+  game_.ui.doors.closeDoor(scope_, [=, this, helper = std::move(helper)] {
     game_.ui.audio.fadeOut(BGM1_CHANNEL);
     view_.stage().timers.after(scope_, 200ms, [=, this] {
       shield.remove();
