@@ -44,9 +44,9 @@ TEST(Catalogue, FullAtlasesStillFitTheirSmallPages) {
 
 TEST(Catalogue, FramesHaveTheNumbersAndSizesThatTheirConsumersExpect) {
   const struct {
-    const char* atlas;
-    const char* frame;
-    int number;
+    const char* atlas{};
+    const char* frame{};
+    int number{};
     Size shown;
     Size packed{};  ///< Where a particle takes the packed picture.
   } cases[] = {

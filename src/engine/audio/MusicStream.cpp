@@ -18,7 +18,7 @@ MusicStream::MusicStream(const std::string& file, int loops)
 
 void MusicStream::mixInto(std::span<std::int16_t> samples, double volume) {
   const double glide = (volume - lastVolume_) / static_cast<double>(samples.size());
-  std::array<std::int16_t, 1024> decoded;
+  std::array<std::int16_t, 1024> decoded{};
   while (const std::size_t count = read(std::span(decoded).first(std::min(decoded.size(), samples.size())))) {
     for (std::size_t i = 0; i < count; ++i) {
       lastVolume_ += glide;

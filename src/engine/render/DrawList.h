@@ -33,8 +33,8 @@ enum class Composite { over, screen, mask };
 /// Triangles that are drawn with one call.
 struct Batch {
   TextureRef texture;
-  Composite composite;
-  int count;
+  Composite composite = Composite::over;
+  int count = 0;
 
   bool operator==(const Batch&) const = default;
 };

@@ -13,8 +13,8 @@ namespace engine {
 /// What an object inherits from the groups above it while the tree is drawn.
 struct PaintState {
   Transform transform;  ///< From the object's coordinates to pixels.
-  float alpha;
-  Blend blend;
+  float alpha = 1;
+  Blend blend{};
   Box clip;  ///< In pixels.
 
   PaintState clippedTo(const Box& box) const { return {transform, alpha, blend, clip.intersected(box)}; }

@@ -30,7 +30,7 @@ std::string findFontFile(const std::string& family, char32_t character) {
   }
   FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
-  FcResult result;
+  FcResult result = FcResultNoMatch;
   const PatternPtr match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
   FcChar8* file = nullptr;
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};

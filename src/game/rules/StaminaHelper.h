@@ -24,7 +24,7 @@ enum class StaminaState {
 };
 
 struct StaminaEvent {
-  StaminaState state;
+  StaminaState state{};
   /// With `NotComplete`, the seconds until the next point.
   GameTime remain = 0;
 

@@ -36,9 +36,9 @@ TEST(I18n, FallsBackToEnglishAndThenToTheKeyWhichIsReported) {
 
 TEST(I18n, TheEditionThenTheStoredChoiceThenTheDeviceDecidesTheLanguage) {
   const struct {
-    Edition edition;
+    Edition edition{};
     std::optional<std::string> stored;
-    const char *locale, *atStart, *inSettings;
+    const char *locale{}, *atStart{}, *inSettings{};
   } cases[] = {
       {Edition::World, {}, "ja_JP.UTF-8", "English", "日本語"}, {Edition::World, {}, "ko_KR", "English", "English"},
       {Edition::World, "ja", "en_GB", "日本語", "日本語"},      {Edition::World, "en", "ja_JP", "English", "English"},

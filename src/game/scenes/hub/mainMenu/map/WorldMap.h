@@ -21,7 +21,7 @@ private:
   struct Cloud {
     Ref<Image> image;
     /// In units per frame.
-    double speed;
+    double speed = 0;
   };
 
   void driftClouds();
