@@ -45,7 +45,8 @@ Bitmap Mask::pixels(double density) const {
 bool Mask::shows(Vec2 point) const {
   if (!bounds().contains(point)) return false;
   const Vec2 pixel = point - bounds().corner();
-  return base_.at(std::min<int>(pixel.x, base_.width - 1), std::min<int>(pixel.y, base_.height - 1)).a > 0;
+  const auto column = static_cast<int>(pixel.x), row = static_cast<int>(pixel.y);
+  return base_.at(std::min(column, base_.width - 1), std::min(row, base_.height - 1)).a > 0;
 }
 
 }  // namespace engine

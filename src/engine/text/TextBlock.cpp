@@ -121,12 +121,13 @@ Box TextBlock::inkArea(double density) const {
 
 Coverage TextBlock::letters(double density) const {
   const Box area = inkArea(density);
-  Coverage coverage(std::lround(area.width() * density), std::lround(area.height() * density));
+  Coverage coverage(static_cast<int>(std::lround(area.width() * density)),
+                    static_cast<int>(std::lround(area.height() * density)));
   const double share = style_.align == Align::left ? 0 : style_.align == Align::center ? 0.5 : 1;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Vec2 start{(size_.x - widthOf(lines_[i])) * share, (i * kLineHeight + kBaseline) * fontSize_};
     const Vec2 pixel = (start - area.corner()) * density;
-    fonts_.draw(style_.font, lines_[i], fontSize_ * density, coverage, pixel.x, std::lround(pixel.y));
+    fonts_.draw(style_.font, lines_[i], fontSize_ * density, coverage, pixel.x, static_cast<int>(std::lround(pixel.y)));
   }
   return coverage;
 }

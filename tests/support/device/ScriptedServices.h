@@ -30,7 +30,9 @@ public:
 
   const DeviceInfo& info() const override { return info_; }
   /// To the nearest millisecond first, so that sixty frames of a sixtieth make a whole second.
-  std::time_t now() const override { return kFirstMoment + std::floor(std::round(sinceFirstMoment_.count()) / 1000); }
+  std::time_t now() const override {
+    return kFirstMoment + static_cast<std::time_t>(std::floor(std::round(sinceFirstMoment_.count()) / 1000));
+  }
   int utcOffset(std::time_t) const override { return secondsAheadOfUtc; }
   void setIdleTimer(bool enabled) override { idleTimer = enabled; }
   void requestExit() override { exitRequested = true; }

@@ -90,7 +90,7 @@ Group& SushiTableView::addHelperColumn(const Ingredients& ingredients, bool isFa
   column.add<Image>(sheet_["mat"]);
   const bool isTeaser = ingredients.empty() && !isFacebookLogin;
   const Ingredients shown = isTeaser ? placeholderIngredients() : ingredients;
-  for (int row = 0; row < std::min<int>(kHelperCells, shown.size()); ++row) {
+  for (int row = 0; row < std::min(kHelperCells, static_cast<int>(shown.size())); ++row) {
     auto& container = column.add<IngredientContainer>(shown[row], "container_empty");
     container.at(3 - 3 * row, (row - 1) * (kCell.y - 2) - 2).withAlpha(isTeaser ? 0.7 : 1);
     (isTeaser ? placeholders : containers).emplace_back(container);

@@ -53,7 +53,7 @@ void SelectHelperView::renderHelper(const I18n& i18n) {
 
 void SelectHelperView::renderCards(const std::vector<HelperRecord>& helpers, const LevelDesign& levelDesign,
                                    const ProfilePictures& pictures) {
-  const int count = std::ssize(helpers);
+  const int count = static_cast<int>(helpers.size());
   scrollView = helperGroup_->add<Carousel>(Box::around({0, 18}, kStripSize), kCardSpacing, count);
   scrollView->masked("assets/images/main/mask/helperMask.png");
   for (int index = 0; index < count; ++index) {

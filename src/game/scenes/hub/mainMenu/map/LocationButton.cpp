@@ -68,7 +68,7 @@ void LocationButton::drawChallengers(const std::vector<HighScore>& entries, cons
   challengers_.removeChildren();
   areChallengersSpread_ = false;
   const ImageSheet sheet = stage().assets.sheet(kStagesSheet);
-  for (int index = 0; index < std::min<int>(std::ssize(entries), kMaxChallengers); ++index) {
+  for (int index = 0; index < std::min(static_cast<int>(entries.size()), kMaxChallengers); ++index) {
     auto& photo = challengers_.add<Group>().at(stackedX(index), 0);
     photo.add<Image>(sheet[index == 0 ? "frame_tag" : "frame_list"]).anchored(anchor::bottom).at(0, 19.5);
     pictures.add(photo, entries[index].user.facebookId, 29);
