@@ -62,7 +62,7 @@ Bitmap preview(const Library& library, const Cache& cache, const Source& source,
   pugi::xml_document document;
   const Picture whole{.size = size, .centred = false, .source = &source, .content = body};
   document.load_string(gatherDocument(whole, library).c_str());
-  embedPictures(document, library, cache, log);
+  embedPictures(document.root(), library, cache, log);
   TextWriter writer;
   document.save(writer, "", pugi::format_raw);
   return renderSvg(writer.text, {int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale))});

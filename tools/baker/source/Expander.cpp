@@ -64,7 +64,7 @@ public:
   void run() {
     const Names none;
     source_.scopes.push_back({.writtenIn = &source_});
-    children(source_.written, source_.expanded, {.names = &none});
+    children(source_.written.root(), source_.expanded.root(), {.names = &none});
   }
 
 private:

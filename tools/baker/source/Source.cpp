@@ -33,7 +33,7 @@ void Source::parse() {
   const auto result = written.load_buffer(text.data(), text.size());
   if (!result) throw BakeError(placeOf(result.offset) + ": " + result.description());
   if (!written.child("svg")) throw BakeError(name + ": not an SVG file");
-  index(*this, written);
+  index(*this, written.root());
 }
 
 std::string Source::placeOf(std::ptrdiff_t offset) const {

@@ -20,7 +20,7 @@ constexpr Place kPodium[] = {{"gold_frame", 26, -29}, {"silver_frame", 21, 4}, {
 
 CountryButton::CountryButton(engine::Stage& stage, const Region& region, const Frame& picture)
     : MapButton(stage, false),
-      region(region),
+      region(static_cast<const RegionRecord&>(region)),
       countrySprite_(add<Image>(picture).anchored(anchor::bottom).at(0, 20)),
       topThree_(add<Group>().at(0, 40)) {
   name = region.regionId;
