@@ -21,7 +21,7 @@ std::vector<ItemRecord> getTrainingItems(DbManager& db) {
 std::vector<ItemRecord> getAllIngredients(DbManager& db) {
   auto ingredients = db.all<ItemRecord>(
       "SELECT * FROM ingredients WHERE quantity > 0 AND itemId IN (SELECT ingredientId FROM dishes WHERE learned = 1)");
-  std::ranges::stable_partition(ingredients, &ItemRecord::inUse);
+  std::stable_partition(ingredients.begin(), ingredients.end(), [](const ItemRecord& item) { return item.inUse; });
   return ingredients;
 }
 

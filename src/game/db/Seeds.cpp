@@ -84,11 +84,11 @@ std::vector<Statement> firstSeeds(const DataTables& tables, const LevelDesign& l
       seeds.push_back(decorationMapping(group, grade, levelDesign));
     }
   }
-  seeds.emplace_back(
-      "UPDATE decorationTable SET unlocked = 1, inUse = 1 "
-      "WHERE itemId IN ('decoration_111_1', 'decoration_210_1', 'decoration_311_1', 'decoration_411_1')");
-  seeds.emplace_back("UPDATE senseiTable SET unlocked = 1, inUse = 1 WHERE itemId = 'sensei_1'");
-  seeds.emplace_back("UPDATE senseiTable SET unlocked = 1 WHERE itemId = 'sensei_2'");
+  seeds.push_back(
+      {"UPDATE decorationTable SET unlocked = 1, inUse = 1 "
+       "WHERE itemId IN ('decoration_111_1', 'decoration_210_1', 'decoration_311_1', 'decoration_411_1')"});
+  seeds.push_back({"UPDATE senseiTable SET unlocked = 1, inUse = 1 WHERE itemId = 'sensei_1'"});
+  seeds.push_back({"UPDATE senseiTable SET unlocked = 1 WHERE itemId = 'sensei_2'"});
   return seeds;
 }
 

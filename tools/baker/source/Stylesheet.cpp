@@ -12,8 +12,10 @@ namespace {
 /// One class from each selector of a list; none if some selector can match without a class.
 std::vector<std::string> classesNeededBy(std::string_view selectors) {
   std::vector<std::string> classes;
-  for (const auto part : std::views::split(selectors, ',')) {
-    const std::string_view selector(part.begin(), part.end());
+  for (std::size_t start = 0; start <= selectors.size();) {
+    const std::size_t end = std::min(selectors.find(',', start), selectors.size());
+    const std::string_view selector = selectors.substr(start, end - start);
+    start = end + 1;
     const auto dot = selector.substr(0, selector.find_first_of("([")).find('.');
     if (dot == std::string_view::npos) return {};
     const auto name = selector.substr(dot + 1);
