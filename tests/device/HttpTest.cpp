@@ -13,6 +13,7 @@ using testing::ElementsAre;
 
 const std::string kPicture = std::string("\x89PNG\r\n\x1a\n") + '\0' + "pixels";
 
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): only the test framework makes and ends a fixture.
 class HttpTest : public testing::Test {
 protected:
   HttpTest() {

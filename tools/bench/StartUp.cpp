@@ -11,8 +11,6 @@
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Services.h"
 
-extern char** environ;
-
 namespace bench {
 namespace {
 
@@ -27,6 +25,7 @@ bool startTheGame(bool reports) {
   const std::string start = std::to_string(Clock::now().time_since_epoch().count());
   const char* arguments[] = {"tamberlo-bench", kStartArgument, start.c_str(), reports ? "report" : "quiet", nullptr};
   pid_t child = 0;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the spawn takes the words as it does in C, and keeps them.
   if (::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
     return false;
   }

@@ -412,6 +412,7 @@ private:
     chooseOnMap(stage);
     for (int turn = 0;; ++turn) {
       require(turn < 2'000, "The way into " + stage.regionId + " stops at " + where());
+      // NOLINTNEXTLINE(bugprone-branch-clone): a change of scene and a screen that asks nothing are both waited out.
       if (rig_.scenes().isChanging()) {
         rig_.wait(100ms);
       } else if (rig_.isAt(scene::gamePlayController)) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 SdlPtr<SDL_Surface> surfaceOver(const Bitmap& bitmap) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the surface is only ever read, as the source of a copy.
   auto* pixels = const_cast<Bitmap::Pixel*>(bitmap.pixels.data());
   return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32,
                                                                 bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));

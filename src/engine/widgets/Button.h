@@ -28,6 +28,7 @@ public:
 
 protected:
   void collectOwnHits(Vec2 local, std::vector<DisplayObject*>& hits) override;
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): a button turns about its own anchor, not about that of its children.
   Vec2 pivot() const override { return DisplayObject::pivot(); }
   bool forgivesDrag() const override { return true; }
 

@@ -81,6 +81,7 @@ void StageRig::drag(Vec2 from, Vec2 to, Millis time) {
 
 std::vector<DisplayObject*> StageRig::shownObjects(const DisplayObject* root) const {
   std::vector<DisplayObject*> found;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the objects are handed to the test to touch.
   collectShown(const_cast<DisplayObject&>(root ? *root : stage().root()), found);
   return found;
 }
