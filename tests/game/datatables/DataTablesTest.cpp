@@ -27,7 +27,7 @@ TEST(DataTables, ReadsWordsAsEnumsAndFindsTreasuresFromOne) {
   EXPECT_THAT(tables.tutorials.at(4), FieldsAre("taprice", "taprice"));
   EXPECT_THAT(tables.tutorials.at(10), FieldsAre("taprice4", "taprice"));
 
-  EXPECT_EQ(tables.findTreasure(2, 1), &tables.treasure[1].treasures[0]);
+  EXPECT_EQ(tables.findTreasure(2, 1), tables.treasure[1].treasures.data());
   for (const auto& [country, treasureId] : {std::pair{1, 0}, {1, 99}, {0, 1}, {5, 1}}) {
     EXPECT_EQ(tables.findTreasure(country, treasureId), nullptr);
   }
