@@ -57,8 +57,7 @@ TEST_P(Journey, LeadsANewPlayerFromTheDoorsThroughTheTutorialToAClearedFirstStag
   EXPECT_EQ(getRegion(db(), "region_1_1")->currentMax, done->currentMax);
   EXPECT_EQ(learned(), drawn);
   EXPECT_EQ(db().getTotalDiamond(), diamonds);
-  // The dustbin's charge stays on the device, so the backend's record, which the sign-in restores, may be higher.
-  EXPECT_GE(db().getTotalCoin(), coins);
+  EXPECT_EQ(db().getTotalCoin(), coins);
   EXPECT_THAT(journalOf(db()), testing::IsEmpty());
 }
 

@@ -63,7 +63,7 @@ TEST_F(Day, TheTutorialTeachesItsThirtyStepsWithPortionsThatAreNoStock) {
   // Four dishes at 85, 90, 90 and 95 with a tenth for a tip, less the seaweed that was thrown away.
   EXPECT_EQ(result.dailyEarning, 94 + 99 + 99 + 105);
   EXPECT_EQ(db().getTotalCoin(), 1000 + result.dailyEarning - 100);
-  EXPECT_EQ(journal().earnedCoin, result.dailyEarning);
+  EXPECT_EQ(journal().earnedCoin, result.dailyEarning - 100);
   EXPECT_THAT(journal().usedQuantity, IsEmpty());
   EXPECT_EQ(db().value<int>("SELECT COUNT(*) FROM ingredients WHERE quantity != 0"), 0);
 }
@@ -201,7 +201,8 @@ TEST_F(Day, TheWeeklyBossForgivesABreakButNotDelayAndPaysAgainWhenHeldBack) {
   EXPECT_EQ(journal().usedDiamond, -db().dbSettings.continueCount.value());
   EXPECT_EQ(db().getTotalDiamond(), 20 + journal().usedDiamond);
   for (const auto& [itemId, used] : journal().usedQuantity) EXPECT_EQ(stockOf(itemId), 200 + used);
-  EXPECT_EQ(commit("nextBtn").earnedCoin, result.dailyEarning);
+  // The rice in the dustbin costs 100.
+  EXPECT_EQ(commit("nextBtn").earnedCoin, result.dailyEarning - 100);
 }
 
 TEST_F(Day, TheBoosterBringsTheSpecialBossWhoIsWorthTenDiamonds) {

@@ -39,7 +39,8 @@ TEST_F(Table, APartIsAcceptedOnlyWhereItLeadsToADish) {
     EXPECT_EQ(db().getTotalCoin(), coins -= penalty) << dish;
   }
   EXPECT_TRUE(showsText("-85"));
-  EXPECT_EQ(journal().earnedCoin, 0);
+  // Journalled, so that the backend's balance, which the next sign-in restores, has paid them too.
+  EXPECT_EQ(journal().earnedCoin, coins - 1000);
   EXPECT_THAT(journal().usedQuantity, ElementsAre(Pair("ingredient_13", -1), Pair("ingredient_9", -1)));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/db/DbManager.h"
+#include "game/db/Ledger.h"
 #include "game/scenes/play/table/SushiTableController.h"
 #include "game/scenes/play/table/SushiTableModel.h"
 #include "game/ui/Ui.h"
@@ -97,7 +98,8 @@ void SushiTableController::serve(FriendController& customer) {
 
 void SushiTableController::throwSushiAtDustbin() {
   const double price = getSushiPrice(db_, board_.sushiOnGeta()->name);
-  db_.addCoin(-price);
+  // Journalled like every other coin, else the next sign-in, which restores the backend's balance, would hand it back.
+  earn(db_, Currency::Coin, -price);
   callbacks_.onServeMistake(*view.dustbin);
   board_.sushiOnGeta().remove();
   view.generatePenaltyText(price, view.dustbin->localToContent() - Vec2{50, 0});
