@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-// A picture that nothing shows any more is often wanted again soon: the next order, the dialog just closed.
-constexpr long kFramesKept = 20 * 60;
+// A picture that nothing shows any more is often wanted again soon: the next order, the dialog just closed. It is kept
+// for a time of the stage's clock rather than for a count of frames, which come seldom while the window is hidden.
+constexpr Millis kUnusedKept = 20s;
 
 // Drawing from a texture that is also a target is slow under software GL, which would make every masked picture cost
 // many times its size. A layer that has not changed for a second is copied once into a plain texture.
@@ -34,8 +35,9 @@ SdlPtr<SDL_Texture> createTexture(SDL_Renderer& renderer, int access, int width,
 
 }  // namespace
 
-void Renderer::draw(const Painter& painter) {
+void Renderer::draw(const Painter& painter, Millis now) {
   ++frame_;
+  now_ = now;
   if (std::exchange(density_, painter.density()) != painter.density()) textures_.clear();
   for (const Layer* layer : painter.layers()) drawLayer(*layer);
   SDL_SetRenderTarget(&renderer_, nullptr);
@@ -104,6 +106,7 @@ SDL_Texture* Renderer::textureOf(const TextureRef& reference) {
   const auto [place, isNew] = entry.byDensity.try_emplace(reference.density);
   Variant& variant = place->second;
   entry.lastDrawn = variant.lastDrawn = frame_;
+  entry.lastUsed = now_;
   if (isNew) {
     const Bitmap bitmap = entry.source->pixels(reference.density);
     variant.texture = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
@@ -123,7 +126,7 @@ void Renderer::freeUnused() {
   std::erase_if(textures_, [this](const auto& entry) {
     const Texture& texture = entry.second;
     return texture.source.use_count() == 1 &&
-           (!texture.source->isWorthKeeping() || frame_ - texture.lastDrawn > kFramesKept);
+           (!texture.source->isWorthKeeping() || now_ - texture.lastUsed > kUnusedKept);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/Bitmap.h"
+#include "engine/base/Clock.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sdl.h"
 
@@ -13,7 +14,8 @@ class Renderer {
 public:
   explicit Renderer(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  void draw(const Painter& painter);
+  /// `now` is the stage's clock, by which the pictures that nothing shows any more are let go.
+  void draw(const Painter& painter, Millis now);
 
 private:
   struct Variant {
@@ -24,6 +26,7 @@ private:
     std::shared_ptr<const TextureSource> source;
     std::map<double, Variant> byDensity;
     long lastDrawn = 0;
+    Millis lastUsed{0};
   };
   struct Target {
     SdlPtr<SDL_Texture> texture;
@@ -44,6 +47,7 @@ private:
   std::unordered_map<const TextureSource*, Texture> textures_;
   std::unordered_map<const Layer*, Target> targets_;
   long frame_ = 0;
+  Millis now_{0};
   double density_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -46,7 +47,18 @@ SdlPtr<SDL_Window> openWindow(const SdlSubsystem& video, const WindowOptions& op
   return window;
 }
 
+/// A software GL driver keeps every texture's pixels in the heap, and pictures come and go with the screens. After a
+/// big block is let go glibc raises its threshold for mapping blocks apart, and the next pictures would fill the heap
+/// in pieces that it cannot hand back; a fixed threshold keeps each big picture in a mapping of its own.
+void mapBigBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int kBigBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kBigBlock);
+#endif
+}
+
 SdlPtr<SDL_Renderer> openRenderer(SDL_Window& window, bool isOffscreen) {
+  mapBigBlocksApart();
   const Uint32 flags =
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (isOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, flags));
@@ -140,7 +152,7 @@ void Window::waitForEvent(int milliseconds) {
 
 void Window::draw(const Stage& stage) {
   parts_->painter.paint(stage, pixelSize());
-  parts_->renderer.draw(parts_->painter);
+  parts_->renderer.draw(parts_->painter, stage.clock.now());
 }
 
 void Window::present() {
