@@ -38,9 +38,14 @@ std::string_view I18n::language() const {
   return chosen_;
 }
 
-void I18n::convertLanguage(const std::optional<std::string>& storedChoice, std::string_view deviceLocale) {
-  chosen_ = languageOf(deviceLocale);
-  applyStoredChoice(storedChoice);
+void I18n::convertLanguage(const std::optional<std::string>& storedChoice, const device::DeviceInfo& device) {
+  using enum device::PlatformName;
+  switch (device.platformName) {
+    case IPhoneOs: chosen_ = storedChoice.value_or(device.language); return;
+    case Android:
+    case MacOsX: chosen_ = languageOf(storedChoice.value_or(device.locale)); return;
+    case Win: chosen_ = storedChoice.value_or(device.locale); return;
+  }
 }
 
 void I18n::applyStoredChoice(const std::optional<std::string>& storedChoice) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "device/DeviceInfo.h"
 #include "game/config/Edition.h"
 #include "game/i18n/Translations.h"
 
@@ -36,8 +37,9 @@ public:
   /// The code of the language in force. Only in the world edition is it the player's to choose.
   std::string_view language() const;
 
-  /// Goes over to the player's stored choice or, without one, to the device's locale (such as "ja_JP.UTF-8").
-  void convertLanguage(const std::optional<std::string>& storedChoice, std::string_view deviceLocale);
+  /// Goes over to the player's stored choice or, without one, to the device's: on iOS the language of its interface,
+  /// elsewhere the language of its locale (such as "ja_JP.UTF-8").
+  void convertLanguage(const std::optional<std::string>& storedChoice, const device::DeviceInfo& device);
 
   /// Start-up's part of the above: a stored choice applies at once, but the device's locale not yet.
   void applyStoredChoice(const std::optional<std::string>& storedChoice);
@@ -57,7 +59,7 @@ private:
 
   Translations translate_;
   Edition edition_;
-  std::string_view chosen_ = "en";
+  std::string chosen_ = "en";
 };
 
 }  // namespace game

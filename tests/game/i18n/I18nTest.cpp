@@ -35,21 +35,35 @@ TEST(I18n, FallsBackToEnglishAndThenToTheKeyWhichIsReported) {
 }
 
 TEST(I18n, TheEditionThenTheStoredChoiceThenTheDeviceDecidesTheLanguage) {
+  using enum device::PlatformName;
+  const device::DeviceInfo android{.locale = "ja_JP.UTF-8", .language = "en"};
+  const device::DeviceInfo iphone{.platformName = IPhoneOs, .locale = "ja_JP", .language = "en"};
   const struct {
     Edition edition{};
     std::optional<std::string> stored;
-    const char *locale{}, *atStart{}, *inSettings{};
+    device::DeviceInfo device;
+    const char *atStart{}, *inSettings{};
   } cases[] = {
-      {Edition::World, {}, "ja_JP.UTF-8", "English", "日本語"}, {Edition::World, {}, "ko_KR", "English", "English"},
-      {Edition::World, "ja", "en_GB", "日本語", "日本語"},      {Edition::World, "en", "ja_JP", "English", "English"},
-      {Edition::Japan, "en", "en_GB", "日本語", "日本語"},      {Edition::Taiwan, "ja", "ja_JP", "English", "English"},
+      {Edition::World, {}, android, "English", "日本語"},
+      {Edition::World, {}, {.locale = "ko_KR"}, "English", "English"},
+      {Edition::World, "ja", {.locale = "en_GB"}, "日本語", "日本語"},
+      {Edition::World, "en", android, "English", "English"},
+      {Edition::Japan, "en", {.locale = "en_GB"}, "日本語", "日本語"},
+      {Edition::Taiwan, "ja", android, "English", "English"},
+      // iOS goes by the language of its interface, and not by the region of its locale.
+      {Edition::World, {}, iphone, "English", "English"},
+      {Edition::World, {}, {.platformName = IPhoneOs, .locale = "en_US", .language = "ja"}, "English", "日本語"},
+      {Edition::World, "ja", iphone, "日本語", "日本語"},
+      // The development simulator maps its locale as Android does.
+      {Edition::World, {}, {.platformName = MacOsX, .locale = "ja_JP"}, "English", "日本語"},
   };
-  for (const auto& [edition, stored, locale, atStart, inSettings] : cases) {
-    SCOPED_TRACE(std::string(nameOf(edition)) + " " + stored.value_or("-") + " " + locale);
+  for (const auto& [edition, stored, device, atStart, inSettings] : cases) {
+    SCOPED_TRACE(std::string(nameOf(edition)) + " " + stored.value_or("-") + " " + device.locale + " " +
+                 device.language);
     I18n i18n(kContent, edition);
     i18n.applyStoredChoice(stored);
     EXPECT_EQ(i18n("translatedlanguage"), atStart);
-    i18n.convertLanguage(stored, locale);
+    i18n.convertLanguage(stored, device);
     EXPECT_EQ(i18n("translatedlanguage"), inSettings);
   }
 }

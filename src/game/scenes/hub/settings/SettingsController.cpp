@@ -40,7 +40,7 @@ void SettingsController::onBackKey() {
 }
 
 void SettingsController::convertLanguage() {
-  game.i18n.convertLanguage(db.getUserLanguage(), game.device.system.info().locale);
+  game.i18n.convertLanguage(db.getUserLanguage(), game.device.system.info());
 }
 
 void SettingsController::onLanguageTap() {
