@@ -13,11 +13,12 @@ double roundTo(double number, int places) {
 }
 
 std::string format_num(double amount, int decimals, std::string_view prefix, std::string_view negStyle) {
-  const double rounded = roundTo(amount, decimals);
-  std::string text = fmt::format("{:.{}f}", std::abs(rounded), decimals);
+  // The size is rounded, so that a debt of one and a half reads as much as a credit of one and a half.
+  const double size = roundTo(std::abs(amount), decimals);
+  std::string text = fmt::format("{:.{}f}", size, decimals);
   for (std::size_t end = std::min(text.find('.'), text.size()); end > 3; end -= 3) text.insert(end - 3, ",");
   text.insert(0, prefix);
-  if (rounded >= 0) return text;
+  if (amount >= 0 || size == 0) return text;
   return negStyle == "()" ? fmt::format("({})", text) : fmt::format("{}{}", negStyle, text);
 }
 

@@ -28,6 +28,7 @@ TEST(Format, AmountsPricesAndTimes) {
       {format_num(1000000), "1,000,000"},
       {format_num(-1234), "-1,234"},
       {format_num(-0.2), "0"},
+      {format_num(-2.5), "-3"},
       {format_num(-1234, 0, "G$", "()"), "(G$1,234)"},
       {format_num(0.999, 2), "1.00"},
       {format_num(1234.05, 2), "1,234.05"},
