@@ -50,6 +50,7 @@ Game::Game(engine::Stage& stage, engine::Speaker& speaker, const device::Device&
                 .clock = clock_,
                 .stamina = stamina_,
                 .itemTrainer = itemTrainer_,
+                .treasureLog = treasureLog_,
                 .backend = backend_,
                 .facebook = facebook_,
                 .notifications = notifications_,

@@ -17,6 +17,7 @@
 #include "game/online/RatingHelper.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/ItemTrainer.h"
+#include "game/rules/Logger.h"
 #include "game/rules/StaminaHelper.h"
 #include "game/scenes/SceneState.h"
 #include "game/scenes/Services.h"
@@ -63,6 +64,7 @@ private:
   GameClock clock_;
   StaminaHelper stamina_;
   ItemTrainer itemTrainer_;
+  Logger treasureLog_{"treasureHelper", config_, device_.console, device_.logAnalytics};
 
   std::unique_ptr<backend::Server> bundledServer_;
   ParseHelper backend_;

@@ -7,6 +7,7 @@
 #include "game/datatables/DataTables.h"
 #include "game/db/DbManager.h"
 #include "game/db/Queries.h"
+#include "game/rules/Logger.h"
 
 namespace game {
 namespace {
@@ -47,12 +48,13 @@ double factorOf(TreasureEffect effect, const std::vector<RegionRecord>& stages, 
 
 }  // namespace
 
-std::optional<int> checkTreasure(DbManager& db, const DataTables& tables, const TreasureParams& params) {
+std::optional<int> checkTreasure(DbManager& db, const DataTables& tables, const TreasureParams& params, Logger& log) {
   const std::string countryId = "region_" + std::to_string(params.countryId);
   const auto stage = getRegion(db, countryId + "_" + std::to_string(params.stageId));
   const int grade = awardsMedals(tables, countryId) ? gradeOf(params) : 0;
   if (!stage || grade <= stage->isTreasureCollected) return std::nullopt;
   db.run("UPDATE regionTable SET isTreasureCollected = ? WHERE regionId = ?", grade, stage->regionId);
+  log.info("medal " + std::to_string(grade) + " on " + stage->regionId);
   return grade;
 }
 

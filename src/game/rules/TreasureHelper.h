@@ -8,6 +8,7 @@ namespace game {
 
 struct DataTables;
 class DbManager;
+class Logger;
 
 /// What a day reports for its grading.
 struct TreasureParams {
@@ -26,8 +27,9 @@ struct TreasureEffects {
   double moreTime = 1;
 };
 
-/// Grades a cleared day from 1 (bronze) to 3 (gold). When that beats the stage's medal, stores it and gives it.
-std::optional<int> checkTreasure(DbManager& db, const DataTables& tables, const TreasureParams& params);
+/// Grades a cleared day from 1 (bronze) to 3 (gold). When that beats the stage's medal, stores it, logs it and gives
+/// it.
+std::optional<int> checkTreasure(DbManager& db, const DataTables& tables, const TreasureParams& params, Logger& log);
 
 /// Each effect's bonus grows with the medals on the stages that carry it, up to the sum of its treasures' values.
 TreasureEffects getAllTreasureEffects(DbManager& db, const DataTables& tables);

@@ -19,6 +19,7 @@ class FacebookHelper;
 class GameClock;
 class I18n;
 class ItemTrainer;
+class Logger;
 class NotificationHelper;
 class ParseHelper;
 class PurchaseHelper;
@@ -39,6 +40,8 @@ struct Services {
   const GameClock& clock;
   StaminaHelper& stamina;
   ItemTrainer& itemTrainer;
+  /// The treasure service's.
+  Logger& treasureLog;
 
   ParseHelper& backend;
   FacebookHelper& facebook;

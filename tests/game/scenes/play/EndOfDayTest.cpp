@@ -1,5 +1,7 @@
 #include "DayFixture.h"
+#include "game/rules/Logger.h"
 #include "support/SavedGame.h"
+#include "support/device/ScriptedDevice.h"
 
 namespace game {
 namespace {
@@ -153,11 +155,17 @@ TEST_F(EndOfDay, LovingTheGameOnTheFourthClearedDayIsWorthTenDiamonds) {
 
 TEST(Treasure, ADayEarnsOnlyAMedalBetterThanTheStagesOwn) {
   SavedGame saved;
+  device::ScriptedDevice simulator({.isSimulator = true});
+  const Config config({}, simulator.system.info());
+  Logger log("treasureHelper", config, simulator.console, simulator.logAnalytics);
   const auto grade = [&](double ownSushiXp, bool hasComboBreak = false) {
-    return checkTreasure(saved.db, shippedTables(), {hasComboBreak, ownSushiXp, 100, 1, 1}).value_or(0);
+    return checkTreasure(saved.db, shippedTables(), {hasComboBreak, ownSushiXp, 100, 1, 1}, log).value_or(0);
   };
   const std::vector grades{grade(500, true), grade(200), grade(300), grade(201), grade(400), grade(300), grade(401)};
   EXPECT_THAT(grades, ElementsAre(0, 0, 1, 0, 2, 0, 3));
+  EXPECT_THAT(simulator.console.lines,
+              ElementsAre("treasureHelper: medal 1 on region_1_1", "treasureHelper: medal 2 on region_1_1",
+                          "treasureHelper: medal 3 on region_1_1"));
 }
 
 TEST(Treasure, ABonusIsTheShareOfMedalsTimesAllTreasuresOfItsEffect) {

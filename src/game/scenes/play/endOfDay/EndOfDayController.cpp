@@ -47,7 +47,7 @@ void EndOfDayController::enterScene() {
 
 void EndOfDayController::celebrate() {
   levelUpReward_ = isUserUpLevel(db, result_.totalXp).has_value();
-  if (const auto medal = checkTreasure(db, game.tables, result_.treasureParams)) {
+  if (const auto medal = checkTreasure(db, game.tables, result_.treasureParams, game.treasureLog)) {
     animateMedal(*this, *medal, [this] { showLevelUp(); });
   } else {
     showLevelUp();
