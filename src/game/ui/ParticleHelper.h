@@ -9,7 +9,10 @@ namespace game {
 /// again.
 class ParticleHelper {
 public:
-  ParticleHelper(engine::Stage& stage, std::uint64_t seed) : service(seed), physics_(stage) {}
+  ParticleHelper(engine::Stage& stage, std::uint64_t seed) : service(seed), physics_(stage) {
+    // The coins of a flock fall as in the fridge, where they are seen most.
+    physics_.setGravity({0, 10});
+  }
 
   /// For effects of a screen's own.
   engine::Particles service;
