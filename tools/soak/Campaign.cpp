@@ -82,6 +82,21 @@ Style buyerStyle(std::uint64_t seed) {
           .stages = 80};
 }
 
+/// At the hub, with nothing over it.
+bool isAtHub(const GameRig& rig) {
+  return rig.isAt(scene::mainMenuController) && !rig.scenes().overlay();
+}
+
+/// Follows the tutorial from the doors to the hub after its stage.
+void finishTutorial(GameRig& rig, Player& player) {
+  const Tutorial& tutorial = rig.game().ui.tutorial;
+  for (int turn = 0; !(getRegion(rig.db(), "region_1_1")->beatBoss && !tutorial.canRunTut() && isAtHub(rig)); ++turn) {
+    require(turn < 10'000, "The tutorial never ends, and stands at " + rig.scenes().currentName() + " " +
+                               rig.scenes().overlayName() + " at the step \"" + tutorial.currentKey() + "\"");
+    if (!player.answerScreen()) rig.wait(100ms);
+  }
+}
+
 /// One row of the table that a run prints.
 struct Cleared {
   std::string regionId;
@@ -105,7 +120,7 @@ public:
     rig_.launchToDoors();
     start_ = rig_.game().clock.getTime();
     rig_.tap(rig_.stage().screen.center());
-    finishTutorial();
+    finishTutorial(rig_, player_);
     // Joining the chefs is free and brings diamonds, and friends who help every day.
     comeToRest();
     linkAccount(rig_, "Sam Reed");
@@ -135,15 +150,7 @@ private:
 
   // The first sitting: the doors, the tutorial and its stage.
 
-  void finishTutorial() {
-    for (int turn = 0; !(getRegion(rig_.db(), "region_1_1")->beatBoss && !tutorial().canRunTut() && isAtRest());
-         ++turn) {
-      require(turn < 10'000, "The tutorial never ends, and stands at " + where());
-      if (!player_.answerScreen()) rig_.wait(100ms);
-    }
-  }
-
-  bool isAtRest() const { return rig_.isAt(scene::mainMenuController) && !rig_.scenes().overlay(); }
+  bool isAtRest() const { return isAtHub(rig_); }
 
   /// Dialogs may open a moment after the hub, when the sync brings their news.
   void comeToRest() {
@@ -527,30 +534,55 @@ private:
   int days_ = 1;
 };
 
-/// Speed alone clears the first stages but not the later ones: a quick and faultless player at a table full of new
-/// dishes, with no levels, no decorations and no helper.
+/// The score of a day at a stage, by a player who enters it from the hub and leaves its board for the hub.
+double scoreAt(GameRig& rig, Player& player, const std::string& regionId, std::ostream& report) {
+  rig.open(scene::mainMenuController);
+  player.enterStage(regionId);
+  player.playDay();
+  require(rig.waitUntil([&] { return rig.shows("nextBtn") || rig.shows("homeBtn"); }, 20s),
+          "The day's board has no way out.");
+  rig.wait(700ms);
+  rig.tapObject(rig.shows("nextBtn") ? "nextBtn" : "homeBtn");
+  rig.wait(2s);
+  const RegionRecord stage = getRegion(rig.db(), regionId).value();
+  report << fmt::format("{:<12} {:>8} {:>14}\n", regionId, stage.target, stage.currentMax);
+  return stage.currentMax / stage.target;
+}
+
+/// Speed alone clears the first stages but not the later ones. A quick and faultless player who keeps the kitchen
+/// that the tutorial leaves, with no end of its pieces, comes near the end of the first country but not into the
+/// second; one with a table of twelve new dishes clears the second but neither of the last, which need levels,
+/// decorations and the dearer dishes of their own countries.
 void measureSpeedAlone(std::uint64_t seed, std::ostream& report) {
+  const PlayStyle quick{.pace = 150ms, .dragTime = 150ms, .seed = seed};
+  const auto header = [&](std::string_view kitchen) {
+    report << "quick, " << kitchen << '\n' << fmt::format("{:<12} {:>8} {:>14}\n", "stage", "target", "score");
+  };
+  {
+    GameRig rig({.seed = seed});
+    Player player(rig, quick);
+    rig.launchToDoors();
+    rig.tap(rig.stage().screen.center());
+    finishTutorial(rig, player);
+    require(getInUseIngredientCount(rig.db()) > 0, "The tutorial leaves nothing on the table.");
+    rig.db().run("UPDATE itemTable SET quantity = 500 WHERE inUse = 1");
+    header("with the tutorial's kitchen");
+    require(scoreAt(rig, player, "region_1_3", report) >= 1,
+            "Speed with the first dish does not clear the third stage.");
+    // Near its target, by the dish that the tutorial drew.
+    scoreAt(rig, player, "region_1_20", report);
+    require(scoreAt(rig, player, "region_2_10", report) < 1, "Speed with the first dish clears the second country.");
+  }
   GameRig rig({.seed = seed});
   rig.launchToHub();
   fillTable(rig);
-  Player player(rig, {.pace = 150ms, .dragTime = 150ms, .seed = seed});
-  const auto scoreOf = [&](const std::string& regionId) {
-    rig.open(scene::mainMenuController);
-    player.enterStage(regionId);
-    player.playDay();
-    require(rig.waitUntil([&] { return rig.shows("nextBtn") || rig.shows("homeBtn"); }, 20s),
-            "The day's board has no way out.");
-    rig.wait(700ms);
-    rig.tapObject(rig.shows("nextBtn") ? "nextBtn" : "homeBtn");
-    rig.wait(2s);
-    const RegionRecord stage = getRegion(rig.db(), regionId).value();
-    report << fmt::format("{:<12} {:>8} {:>14}\n", regionId, stage.target, stage.currentMax);
-    return stage.currentMax / stage.target;
-  };
-  report << "quick, with a new kitchen\n" << fmt::format("{:<12} {:>8} {:>14}\n", "stage", "target", "score");
-  require(scoreOf("region_1_3") >= 1, "A quick player with a new kitchen does not clear the third stage.");
-  for (const std::string_view regionId : {"region_1_20", "region_2_20", "region_3_20"}) scoreOf(std::string(regionId));
-  require(scoreOf("region_4_20") < 1, "Speed alone clears the last stage.");
+  Player player(rig, quick);
+  header("with a table of twelve new dishes");
+  require(scoreAt(rig, player, "region_2_20", report) >= 1, "Twelve new dishes do not clear the second country.");
+  for (const std::string_view regionId : {"region_3_20", "region_4_20"}) {
+    require(scoreAt(rig, player, std::string(regionId), report) < 1,
+            "Speed alone clears " + std::string(regionId) + ".");
+  }
 }
 
 }  // namespace
