@@ -11,7 +11,6 @@
 #include "game/rules/Gacha.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/IngredientHelper.h"
-#include "game/rules/ItemTrainer.h"
 #include "game/rules/Scoring.h"
 #include "game/rules/StaminaHelper.h"
 #include "game/scenes/hub/mainMenu/MainMenuModel.h"
@@ -21,6 +20,7 @@
 #include "game/ui/Ui.h"
 #include "soak/Kinds.h"
 #include "support/game/HubSteps.h"
+#include "support/game/KitchenSteps.h"
 #include "support/game/Player.h"
 #include "support/game/Restaurant.h"
 
@@ -30,8 +30,9 @@ namespace {
 using namespace game;
 using engine::Millis;
 
-/// What the practice store delivers for a tile of diamonds.
-constexpr int kBoughtDiamonds = 50;
+/// The pack of diamonds that a buyer takes, and what it holds.
+constexpr std::string_view kDiamondPack = "tamberlo.diamond60";
+constexpr int kBoughtDiamonds = 60;
 /// A stage that takes more days than this is one that the player cannot clear.
 constexpr int kMostTries = 80;
 constexpr int kStagesOfAShortRun = 3;
@@ -110,7 +111,7 @@ struct Cleared {
 };
 
 /// A new player's whole campaign, from the doors through the hub to every stage that the style sets out for, by what
-/// the screen shows. The hub's kitchen is tended by the same rules that its screens follow.
+/// the screen shows, and its kitchen by taps on the kitchen's screens.
 class Campaign {
 public:
   Campaign(Style style, std::uint64_t seed)
@@ -201,37 +202,57 @@ private:
 
   int gameDay() const { return static_cast<int>((rig_.game().clock.getTime() - start_) / kDay) + 1; }
 
-  /// A buyer opens each further country as the ticket that the store sells does.
+  /// A buyer opens each further country with the ticket that the map's dialog sells.
   void openCountry(const RegionRecord& stage) {
     require(style_.buys, stage.regionId + " lies in a country that the player cannot open without buying.");
-    const Transaction transaction(rig_.db());
-    unlockCountry(rig_.db(), getRegion(rig_.db(), stage.parent)->refName);
+    comeToRest();
+    for (int taps = 0; !rig_.isAt(scene::requestTicketController); ++taps) {
+      require(taps < 10, stage.parent + " is not on the map, which stands at " + where());
+      if (rig_.shows(stage.parent)) {
+        rig_.tapObject(stage.parent);
+      } else if (rig_.shows("backBtn")) {
+        // The stages of another country are shown.
+        rig_.tapObject("backBtn");
+      }
+      rig_.wait(1s);
+    }
+    require(press(rig_, "unlockTicketBtn"), "The ticket dialog offers no ticket.");
+    rig_.phone.store.answer();
+    rig_.wait(3s);
+    comeToRest();
+    require(isCountryUnlocked(rig_.db(), stage.country), "A bought ticket does not open " + stage.parent);
   }
 
-  /// The player waits until the stage's stamina is back, or buys it.
+  /// The player waits until the stage's stamina is back, or buys it by the stamina bar.
   void restFor(int stamina) {
     const int missing = stamina - rig_.db().getTotalStamina();
     if (missing <= 0) return;
-    if (style_.buys) {
-      payDiamonds(rig_.game().config.levelDesign.refillStamina, [&] { rig_.game().stamina.refillStamina(missing); });
-      return;
-    }
+    if (style_.buys) return buyStamina();
     ++sitting_;
     rig_.goAway(1s * (missing * rig_.game().stamina.getWaitingTime() + 5));
     rig_.wait(2s);
     require(rig_.db().getTotalStamina() >= stamina, "The stamina does not come back with the time.");
   }
 
-  // The kitchen: draws, learning, levels, decorations and the fridge.
+  void buyStamina() {
+    comeToRest();
+    require(press(rig_, "staminaBarGroup"), "The stamina bar is not shown.");
+    for (int tries = 0; tries < 2; ++tries) {
+      waitFor(scene::refillStaminaController);
+      require(press(rig_, "convertBtn") && press(rig_, "convertStaminaBtn"), "The stamina cannot be bought.");
+      settle(rig_);
+      if (!rig_.isAt(scene::getDiamondController)) break;
+      buyDiamonds();
+    }
+    comeToRest();
+  }
+
+  // The kitchen: draws, learning, levels, decorations and the fridge, each on its screen.
 
   void tendKitchen(const RegionRecord& stage) {
     claimDailyDiamond();
     draw();
-    learn();
-    // A dish that has been learned counts its ingredient in the fridge.
-    makeFridgeRoom();
-    fillTable();
-    spendCoins(stage.country);
+    tendStore(stage.country);
     restock(stage);
   }
 
@@ -244,65 +265,107 @@ private:
 
   /// The free draw of the day, pal points while they last, and for a buyer diamonds.
   void draw() {
-    for (;;) {
-      Draw kind = Draw::Normal;
-      if (isFreeDrawDue()) {
-        kind = Draw::Free;
-      } else if (!canAffordDraw(rig_.db(), levelDesign(), Draw::Normal)) {
-        if (!style_.buys || drawsToday_ >= kDrawsADay) return;
-        kind = Draw::Premium;
+    const auto bag = [&]() -> std::string_view {
+      if (rig_.shows("dailyGachaBalloon") || canAffordDraw(rig_.db(), levelDesign(), Draw::Normal)) {
+        return "palPointBtn";
       }
-      makeFridgeRoom();
-      if (!drawOnce(kind)) return;
-      makeFridgeRoom();
+      return style_.buys && drawsToday_ < kDrawsADay ? "diamondBtn" : "";
+    };
+    // The hub marks the free draw on the machine's button, in the side menu beside the map of countries.
+    comeToRest();
+    showSideMenu(rig_);
+    if (!rig_.shows("notifi_free") && !canAffordDraw(rig_.db(), levelDesign(), Draw::Normal) &&
+        !(style_.buys && drawsToday_ < kDrawsADay)) {
+      return;
     }
-  }
-
-  /// As the capsule machine sees it.
-  bool isFreeDrawDue() const {
-    return !rig_.game().clock.isToday(rig_.db().dbSettings.lastFreeGachaDateTime.value_or(0));
-  }
-
-  bool drawOnce(Draw kind) {
-    Services& game = rig_.game();
-    DbManager& db = rig_.db();
-    if (kind == Draw::Premium && !topUp(levelDesign().diamondDraw)) return false;
-    const auto result = rollGachaLocally(db, game.random, kind);
-    if (!result) return false;
-    const Transaction transaction(db);
-    if (kind == Draw::Free) db.set(&DbSettings::lastFreeGachaDateTime, game.clock.getTime());
-    if (!settleDraw(db, game.itemTrainer, levelDesign(), kind, *result, game.clock.getTime())) return false;
-    if (kind == Draw::Free) rig_.state().hasDailyGacha = false;
-    drawsToday_ += kind == Draw::Premium;
-    ++draws_;
-    return true;
-  }
-
-  /// A buyer widens the fridge; anyone else sells the kind with the least in stock.
-  void makeFridgeRoom() {
-    DbManager& db = rig_.db();
-    while (getFridgeExcess(db) > 0) {
-      if (style_.buys) {
-        payDiamonds(levelDesign().unlockFridgeSlotDiamond, [&] { addFridgeSlots(db, levelDesign().unlockFridgeSlot); });
-        continue;
+    openCapsuleMachine(rig_);
+    for (std::string_view next = bag(); !next.empty(); next = bag()) {
+      const DrawOutcome outcome = drawOnce(rig_, next);
+      if (outcome == DrawOutcome::refused) break;
+      if (outcome == DrawOutcome::fridgeFull) {
+        makeRoomFromDialog();
+      } else if (outcome == DrawOutcome::outOfDiamonds) {
+        buyDiamonds();
+      } else {
+        drawsToday_ += next == "diamondBtn";
+        ++draws_;
       }
-      auto stock = getAllIngredients(db);
-      const auto least = std::ranges::min_element(stock, {}, &ItemRecord::quantity);
-      const Transaction transaction(db);
-      sellIngredient(db, *least, getIngredientPrice(db, *least));
     }
+    leaveFor(rig_, scene::mainMenuController);
+  }
+
+  /// The fridge-full dialog: a buyer widens the fridge, anyone else sells in it and comes back.
+  void makeRoomFromDialog() {
+    if (style_.buys) {
+      require(press(rig_, "expandBtn"), "The fridge-full dialog cannot expand.");
+      return confirmExpansion();
+    }
+    require(press(rig_, "sellBtn"), "The fridge-full dialog cannot sell.");
+    waitFor(scene::fridgeController);
+    makeFridgeRoom();
+    leaveFor(rig_, scene::gachaController);
+  }
+
+  /// The buyer's visit to the store: learning at once, the fridge, and then the coins.
+  void tendStore(int country) {
+    comeToRest();
+    openStore(rig_);
+    list_ = StoreList::learning;
+    learn();
+    openFridge(rig_);
+    // A dish that has been learned counts its ingredient in the fridge.
+    makeFridgeRoom();
+    fillTable();
+    leaveFor(rig_, scene::storeController);
+    spendCoins(country);
+    leaveFor(rig_, scene::mainMenuController);
   }
 
   /// A buyer ends the learning at once; anyone else waits for it, as the clock allows.
   void learn() {
     if (!style_.buys) return;
-    for (const ItemRecord& dish : getTrainingItems(rig_.db())) {
-      payDiamonds(dish.unlockDiamond, [&] { rig_.game().itemTrainer.instantLearn(dish.itemId); });
+    const auto dishes = getRecipes(rig_.db(), false, rig_.game().clock.getTime());
+    for (const ItemRecord& dish : dishes) {
+      for (int tries = 0; tries < 2; ++tries) {
+        speedUp(rig_, dish.itemId);
+        if (!rig_.isAt(scene::getDiamondController)) break;
+        buyDiamonds();
+      }
     }
-    rig_.wait(2s);
+    // The learning queue finishes one dish a second.
+    rig_.wait(1s * (static_cast<int>(dishes.size()) + 1));
   }
 
-  /// Puts the stocked ingredients of the dearest learned dishes on the table.
+  /// On the fridge: a buyer widens it; anyone else sells the kind with the least in stock.
+  void makeFridgeRoom() {
+    DbManager& db = rig_.db();
+    for (int turn = 0; getFridgeExcess(db) > 0; ++turn) {
+      require(turn < 100, "The fridge does not make room.");
+      if (style_.buys) {
+        expandFridge(rig_);
+        confirmExpansion();
+        continue;
+      }
+      auto stock = getAllIngredients(db);
+      const auto least = std::ranges::min_element(stock, {}, &ItemRecord::quantity);
+      sellFromFridge(rig_, least->itemId);
+    }
+  }
+
+  /// The dialog that sells more slots has been answered: diamonds may have to be bought first.
+  void confirmExpansion() {
+    settle(rig_);
+    if (rig_.isAt(scene::getDiamondController)) {
+      buyDiamonds();
+      waitFor(scene::confirmExpandController);
+      rig_.tapObject("expandBtn");
+    }
+    require(rig_.waitUntil([&] { return !rig_.scenes().overlay() && !rig_.scenes().isChanging(); }),
+            "The fridge's expansion does not end, and stands at " + where());
+    rig_.wait(500ms);
+  }
+
+  /// On the fridge: ticks the stocked ingredients of the dearest learned dishes, and no others.
   void fillTable() {
     DbManager& db = rig_.db();
     const auto dishes = getLearnedAndLearningSushis(db);
@@ -317,35 +380,75 @@ private:
       return ingredient.quantity > 0 ? best : -1;
     };
     std::ranges::sort(stock, std::ranges::greater(), worth);
-    const Transaction transaction(db);
+    std::vector<std::string> on, off;
     for (std::size_t index = 0; index < stock.size(); ++index) {
       const bool wanted = index < kMaxIngredientsInUse && stock[index].quantity > 0;
-      if (stock[index].inUse != wanted) setInUse(db, stock[index].itemId, wanted);
+      if (stock[index].inUse != wanted) (wanted ? on : off).push_back(stock[index].itemId);
+    }
+    // The fridge keeps one ingredient in use and no more than twelve, so room is made first where it can be.
+    const auto isInUse = [&](const std::string& itemId) { return getItem(db, itemId)->inUse; };
+    for (const std::string& itemId : off) {
+      if (getInUseIngredientCount(db) > 1) tapInUseSwitch(rig_, itemId);
+    }
+    for (const std::string& itemId : on) tapInUseSwitch(rig_, itemId);
+    for (const std::string& itemId : off) {
+      if (isInUse(itemId)) tapInUseSwitch(rig_, itemId);
     }
   }
 
   /// The cheapest of the next dish levels and decorations of the country, while the coins last.
   void spendCoins(int country) {
     DbManager& db = rig_.db();
-    for (;;) {
+    for (int turn = 0;; ++turn) {
+      require(turn < 1'000, "The store never stops selling.");
       std::optional<double> cheapest;
-      std::function<void()> buy;
-      for (const ItemRecord& dish : getLearnedAndLearningSushis(db)) {
-        if (!dish.learned || dish.curLevel >= dish.maxLevel) continue;
+      std::string itemId;
+      StoreList list = StoreList::learned;
+      for (const ItemRecord& dish : getRecipes(db, true, rig_.game().clock.getTime())) {
+        if (dish.curLevel >= dish.maxLevel) continue;
         const double cost = getLevelUpCost(dish.price, dish.ranking, dish.curLevel);
         if (cheapest && cost >= *cheapest) continue;
         cheapest = cost;
-        buy = [&db, dish] { setCurLevel(db, dish.itemId, dish.curLevel + 1); };
+        itemId = dish.itemId;
       }
       for (const DecoType kind : {DecoType::Shop, DecoType::Paint}) {
         for (const DecorationRecord& deco : getDecorationsOnSale(db, kind, rig_.game().config.keys.EDITION)) {
           if (deco.location != country || deco.unlocked || (cheapest && deco.unlockCoin >= *cheapest)) continue;
           cheapest = deco.unlockCoin;
-          buy = [&db, deco] { unlockDecorationItem(db, deco); };
+          itemId = deco.itemId;
+          list = kind == DecoType::Shop ? StoreList::shop : StoreList::paint;
         }
       }
-      if (!cheapest || !canAfford(db, Currency::Coin, *cheapest) || !tryPay(db, Currency::Coin, *cheapest, buy)) return;
+      if (!cheapest || !canAfford(db, Currency::Coin, *cheapest)) return;
+      const double coins = db.getTotalCoin();
+      showList(list);
+      list == StoreList::learned ? levelUp(rig_, itemId) : buyDecoration(rig_, itemId);
+      require(db.getTotalCoin() < coins, itemId + " is not sold for its coins, and the store stands at " + where());
     }
+  }
+
+  /// The lists of the store's tabs and their side switches.
+  enum class StoreList { learning, learned, shop, paint };
+
+  /// Chooses a tab and a side switch, as far as the list shown is another.
+  void showList(StoreList list) {
+    if (list == list_) return;
+    const bool isRecipe = list == StoreList::learning || list == StoreList::learned;
+    const bool wasRecipe = list_ == StoreList::learning || list_ == StoreList::learned;
+    if (isRecipe != wasRecipe) {
+      // A tab begins with its first switch.
+      rig_.tapObject(isRecipe ? "scrollBtn" : "decorationBtn");
+      list_ = isRecipe ? StoreList::learning : StoreList::shop;
+      rig_.wait(500ms);
+    }
+    if (list == list_) return;
+    static constexpr std::pair<StoreList, std::string_view> kSwitches[] = {{StoreList::learning, "btn_side_learning"},
+                                                                           {StoreList::learned, "btn_side_complete"},
+                                                                           {StoreList::shop, "btn_side_deco"},
+                                                                           {StoreList::paint, "btn_side_picture"}};
+    rig_.tapObject(std::ranges::find(kSwitches, list, &std::pair<StoreList, std::string_view>::first)->second);
+    list_ = list;
+    rig_.wait(500ms);
   }
 
   /// Someone who has too little left to cook comes back the next day, for its free draw, its diamond and its reward.
@@ -357,7 +460,14 @@ private:
     claimDailyDiamond();
     draw();
     awaitLearning();
+    comeToRest();
+    openStore(rig_);
+    list_ = StoreList::learning;
+    openFridge(rig_);
+    makeFridgeRoom();
     fillTable();
+    leaveFor(rig_, scene::storeController);
+    leaveFor(rig_, scene::mainMenuController);
     require(getLowIngredients(rig_.db()) != IngredientStatus::NoIngredient,
             fmt::format("On day {} the player has no ingredients and no way to get any.", gameDay()));
   }
@@ -396,18 +506,17 @@ private:
     comeToRest();
   }
 
-  /// Diamonds for a buyer come from the practice store.
-  bool topUp(int diamonds) {
-    if (canAfford(rig_.db(), Currency::Diamond, diamonds)) return true;
-    if (!style_.buys) return false;
-    const Transaction transaction(rig_.db());
-    earn(rig_.db(), Currency::Diamond, kBoughtDiamonds);
+  /// Out of diamonds, a buyer buys a pack in the shop that the dialog leads to.
+  void buyDiamonds() {
+    require(style_.buys, "A player who never pays is asked for diamonds, at " + where());
+    buyDiamondsWhenShort(rig_, kDiamondPack);
     bought_ += kBoughtDiamonds;
-    return true;
   }
 
-  void payDiamonds(int diamonds, const std::function<void()>& goods) {
-    if (topUp(diamonds)) require(tryPay(rig_.db(), Currency::Diamond, diamonds, goods), "A payment is refused.");
+  void waitFor(std::string_view screen) {
+    require(rig_.waitUntil([&] { return rig_.isAt(screen) && !rig_.scenes().isChanging(); }),
+            std::string(screen) + " does not come, and the game stands at " + where());
+    rig_.wait(700ms);
   }
 
   // A day, from the map.
@@ -526,6 +635,7 @@ private:
   GameTime start_ = 0;
   int sitting_ = 1;
   int drawsToday_ = 0;
+  StoreList list_ = StoreList::learning;
   int bought_ = 0;
   int draws_ = 0;
   int idleDays_ = 0;
