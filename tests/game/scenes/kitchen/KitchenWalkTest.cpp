@@ -67,5 +67,21 @@ TEST(KitchenWalk, DrawsFromTheHubAndBuysTheMissingDiamonds) {
   leaveFor(rig, scene::mainMenuController);
 }
 
+TEST(KitchenWalk, SellsFromAFullFridgeAndComesBackToTheMachine) {
+  ShopRig rig;
+  fillFridge(rig, 10);
+  setBalance(rig, Currency::PalPoint, 5);
+  openCapsuleMachine(rig);
+  ASSERT_EQ(drawOnce(rig, "palPointBtn"), DrawOutcome::fridgeFull);
+  ASSERT_TRUE(press(rig, "sellBtn"));
+  ASSERT_TRUE(rig.waitUntil([&] { return rig.isAt(scene::fridgeController); }));
+  rig.wait(1s);
+  EXPECT_TRUE(rig.shows("deleteBtn"));
+  sellFromFridge(rig, getAllIngredients(rig.db()).back().itemId);
+  EXPECT_EQ(getAllIngredients(rig.db()).size(), 9u);
+  leaveFor(rig, scene::gachaController);
+  EXPECT_EQ(drawOnce(rig, "palPointBtn"), DrawOutcome::drawn);
+}
+
 }  // namespace
 }  // namespace game
