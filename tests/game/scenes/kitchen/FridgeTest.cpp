@@ -73,13 +73,25 @@ TEST(Fridge, OnlyALongAndStillPressStartsSelling) {
 }
 
 TEST(Fridge, ASalePaysOnceForEveryDrawnDishAndReachesTheBackend) {
-  FridgeRig rig(10);
-  const ItemRecord sold = rig.stock[9];
-  rig.db().run("UPDATE itemTable SET others = json_set(others, '$.price', 7.5) WHERE ingredientId = ?", sold.itemId);
-  const auto undrawn =
-      rig.db().all<std::string>("SELECT itemId FROM dishes WHERE ingredientId = ? AND unlocked = 0", sold.itemId);
-  ASSERT_GE(undrawn.size(), 2u);
-  startLearning(rig, undrawn.front());
+  FridgeRig rig(9);
+  // A tenth kind that comes after all the others stands alone on the second page. Of its dishes one is learned, one
+  // is being learned and at least one is not drawn.
+  const auto soldId = rig.db().first<std::string>(
+      "SELECT itemId FROM itemTable AS kind WHERE type = 'ingredient' AND quantity = 0 "
+      "AND rowid > (SELECT MAX(rowid) FROM itemTable WHERE type = 'ingredient' AND quantity > 0) "
+      "AND (SELECT COUNT(*) FROM dishes WHERE ingredientId = kind.itemId AND unlocked = 0) >= 3 ORDER BY rowid");
+  ASSERT_TRUE(soldId);
+  const auto dishes =
+      rig.db().all<std::string>("SELECT itemId FROM dishes WHERE ingredientId = ? AND unlocked = 0", *soldId);
+  rig.db().run("UPDATE itemTable SET others = json_set(others, '$.price', 7.5) WHERE ingredientId = ?", *soldId);
+  rig.db().run("UPDATE itemTable SET unlocked = 1, learned = 1 WHERE itemId = ?", dishes[0]);
+  rig.db().run("UPDATE itemTable SET inUse = 0 WHERE itemId = ?", *soldId);
+  changeStock(rig.db(), *soldId, 32);
+  startLearning(rig, dishes[1]);
+  rig.stock = getAllIngredients(rig.db());
+  const ItemRecord sold = rig.stock.back();
+  ASSERT_EQ(rig.stock.size(), 10u);
+  ASSERT_EQ(sold.itemId, *soldId);
   const double coins = rig.db().getTotalCoin() + sold.quantity * (7.5 + 7.5) / 2;
 
   rig.open(scene::gachaController);
