@@ -46,6 +46,9 @@ void DesktopGame::makeGame(std::uint64_t seed) {
   window->closed.connect(run_, [this] { desktop.system.requestExit(); });
   desktop.sheets.followLanguage(run_, [this] { return std::string(game->services().i18n.language()); });
   stage.assets.missing.connect(run_, [](const std::string& name) { std::cerr << "Missing asset: " << name << '\n'; });
+  stage.assets.unreadable.connect(run_, [](const std::string& file, const std::string& problem) {
+    std::cerr << "Unreadable picture: " << file << " (" << problem << ")\n";
+  });
 }
 
 void DesktopGame::play(const std::function<bool(Game&)>& goesOn) {

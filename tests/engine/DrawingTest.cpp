@@ -164,8 +164,33 @@ TEST_F(Drawing, WhatIsMissingIsReportedAndNoPathLeavesTheAssets) {
 
   EXPECT_TRUE(stage.assets.imageExists("assets/mask.png"));
   EXPECT_FALSE(stage.assets.imageExists("assets/sheets/../mask.png"));
-  EXPECT_FALSE(Assets::imageFromFile(folder.path() / "assets/sheets/s.json"));
+  EXPECT_FALSE(stage.assets.imageFromFile(folder.path() / "assets/sheets/s.json"));
   EXPECT_THROW(Assets(folder.path() / "assets"), FatalError);
+}
+
+TEST_F(Drawing, ASpoiltPictureIsReportedOnceAndTheNextSizeStandsIn) {
+  std::filesystem::resize_file(folder.path() / "assets/sheets/s@2.png", 60);
+  std::vector<std::string> unreadable;
+  stage.assets.unreadable.connect(root, [&](const std::string& file, const std::string& problem) {
+    unreadable.push_back(std::filesystem::path(file).filename().string() + (problem.empty() ? "" : ": why"));
+  });
+  root.add<Image>(sheet["trimmed"]).anchored(anchor::topLeft);
+  for (const double scale : {1.5, 2.0, 1.5}) {
+    EXPECT_THAT(draw(Vec2{100, 100} * scale).at(30 * scale, 10 * scale), LooksLike(kRed));
+  }
+  EXPECT_THAT(unreadable, ElementsAre("s@2.png: why"));
+
+  // A few bytes that claim a picture of 30000 by 30000 pixels, which would take gigabytes before it failed.
+  const std::string claim =
+      "89504e470d0a1a0a0000000d49484452000075300000753008060000006627f8ba0000000c49444154789c6360"
+      "a03d00000064000186643c350000000049454e44ae426082";
+  std::ofstream file(folder.path() / "claim.png", std::ios::binary);
+  for (std::size_t at = 0; at < claim.size(); at += 2)
+    file.put(static_cast<char>(std::stoi(claim.substr(at, 2), nullptr, 16)));
+  file.close();
+  std::string problem;
+  EXPECT_FALSE(Bitmap::load(folder.path() / "claim.png", &problem));
+  EXPECT_THAT(problem, testing::HasSubstr("larger than"));
 }
 
 TEST(LineBreaking, BreaksBetweenWordsAndByJapaneseRules) {

@@ -79,8 +79,12 @@ Frame Assets::image(std::string_view path) {
 }
 
 std::optional<Frame> Assets::imageFromFile(const std::string& file) {
-  auto bitmap = Bitmap::load(file);
-  if (!bitmap) return std::nullopt;
+  std::string problem;
+  auto bitmap = Bitmap::load(file, &problem);
+  if (!bitmap) {
+    if (!problem.empty()) complaint()(file, problem);
+    return std::nullopt;
+  }
   const Vec2 size{bitmap->width, bitmap->height};
   return Frame{file, std::make_shared<LoadedPicture>(std::move(*bitmap)), size, Box::at({}, size)};
 }
@@ -91,7 +95,7 @@ std::shared_ptr<const Mask> Assets::mask(std::string_view path) {
     return nullptr;
   }
   auto& mask = masks_[std::string(path)];
-  if (!mask) mask = std::make_shared<Mask>(fileOf(path));
+  if (!mask) mask = std::make_shared<Mask>(fileOf(path), complaint());
   return mask;
 }
 
@@ -109,8 +113,15 @@ std::optional<Vec2> Assets::sizeOf(std::string_view path) {
 std::shared_ptr<const TextureSource> Assets::picture(const std::string& path, double lowestDensity) {
   auto& known = pictures_[path];
   auto source = known.lock();
-  if (!source) known = source = std::make_shared<PictureFile>(fileOf(path), lowestDensity);
+  if (!source) known = source = std::make_shared<PictureFile>(fileOf(path), lowestDensity, complaint());
   return source;
+}
+
+Unreadable Assets::complaint() {
+  return scope_.guard([this](const std::string& file, const std::string& problem) {
+    // A picture is asked for again at each size and after each download, and one word on it is enough.
+    if (unreadable_.insert(file).second) unreadable.emit(file, problem);
+  });
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
+
 #include "engine/assets/ImageSheet.h"
+#include "engine/assets/PictureFile.h"
 #include "engine/base/Signal.h"
 
 namespace engine {
@@ -23,7 +26,7 @@ public:
   bool imageExists(std::string_view path) { return sizeOf(path).has_value(); }
 
   /// A picture from anywhere on the disk, such as a download; nothing when the file is no picture.
-  static std::optional<Frame> imageFromFile(const std::string& file);
+  std::optional<Frame> imageFromFile(const std::string& file);
 
   /// A mask that does not exist is reported to `missing`, and is null.
   std::shared_ptr<const Mask> mask(std::string_view path);
@@ -34,6 +37,9 @@ public:
   /// Names each atlas, frame or picture that was asked for and is not there.
   Signal<const std::string&> missing;
 
+  /// Names each picture file that is there and could not be read, once, with the reason.
+  Signal<const std::string&, const std::string&> unreadable;
+
 private:
   template <class Value>
   using ByName = std::map<std::string, Value, std::less<>>;
@@ -41,7 +47,12 @@ private:
   std::optional<Vec2> sizeOf(std::string_view path);
   std::shared_ptr<const TextureSource> picture(const std::string& path, double lowestDensity);
 
+  /// Told by the pictures, which may outlive the assets.
+  Unreadable complaint();
+
   std::string folder_;
+  std::set<std::string, std::less<>> unreadable_;
+  Scope scope_;
   ByName<AtlasDescriptor> descriptors_;
   ByName<std::optional<Vec2>> sizes_;
   ByName<std::weak_ptr<const TextureSource>> pictures_;

@@ -18,8 +18,9 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
-  /// Nothing when the file is missing or is no picture.
-  static std::optional<Bitmap> load(const std::string& file);
+  /// Nothing when the file is missing or is no picture. For a file that is there and cannot be read, `problem` is told
+  /// why; the decoders write nothing anywhere.
+  static std::optional<Bitmap> load(const std::string& file, std::string* problem = nullptr);
   bool savePng(const std::string& file) const;
 
   Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

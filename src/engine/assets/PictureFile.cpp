@@ -25,16 +25,22 @@ std::optional<Box> plainWindow(const Bitmap& mask) {
 
 Bitmap PictureFile::pixels(double density) const {
   if (const auto ending = file_.rfind(".png"); density > 1 && ending != std::string::npos) {
-    if (auto variant = Bitmap::load(std::string(file_).insert(ending, density > 2 ? "@4" : "@2"))) {
-      return std::move(*variant);
-    }
+    if (auto variant = load(std::string(file_).insert(ending, density > 2 ? "@4" : "@2"))) return std::move(*variant);
   }
-  Bitmap bitmap = Bitmap::load(file_).value_or(Bitmap(1, 1));
+  Bitmap bitmap = load(file_).value_or(Bitmap(1, 1));
   for (; density < 1; density *= 2) bitmap = bitmap.halved();
   return bitmap;
 }
 
-Mask::Mask(std::string file) : PictureFile(std::move(file), 1), base_(Mask::pixels(1)), window_(plainWindow(base_)) {}
+std::optional<Bitmap> PictureFile::load(const std::string& file) const {
+  std::string problem;
+  auto bitmap = Bitmap::load(file, &problem);
+  if (!bitmap && !problem.empty() && unreadable_) unreadable_(file, problem);
+  return bitmap;
+}
+
+Mask::Mask(std::string file, Unreadable unreadable)
+    : PictureFile(std::move(file), 1, std::move(unreadable)), base_(Mask::pixels(1)), window_(plainWindow(base_)) {}
 
 Bitmap Mask::pixels(double density) const {
   Bitmap bitmap = PictureFile::pixels(density);

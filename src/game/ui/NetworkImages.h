@@ -13,7 +13,8 @@ namespace game {
 /// Pictures from the network, each downloaded once and then shown from the cache.
 class NetworkImages {
 public:
-  NetworkImages(device::Http& http, std::filesystem::path caches) : http_(http), caches_(std::move(caches)) {}
+  NetworkImages(engine::Assets& assets, device::Http& http, std::filesystem::path caches)
+      : assets_(assets), http_(http), caches_(std::move(caches)) {}
 
   /// Adds the picture to the group, now or when it has arrived. Nothing shows for a file name that could leave the
   /// cache, a failed download, or one that is no picture.
@@ -25,6 +26,10 @@ public:
   }
 
 private:
+  std::optional<engine::Frame> pictureIn(const std::filesystem::path& file);
+  bool showCached(Group& group, const std::filesystem::path& file, Vec2 center, Vec2 size);
+
+  engine::Assets& assets_;
   device::Http& http_;
   std::filesystem::path caches_;
   engine::Scope scope_;

@@ -11,7 +11,7 @@ Ui::Ui(engine::Stage& stage, engine::Speaker& speaker, const device::Device& dev
        const DataTables& tables, const I18n& i18n, DbManager& db, std::uint64_t seed)
     : audio(stage, speaker, db),
       particles(stage, seed),
-      networkImages(device.http, device.folders.caches),
+      networkImages(stage.assets, device.http, device.folders.caches),
       frameGroup(stage.top().add<Group>(), db, tutorial),
       aboveHud(stage.top().add<Group>()),
       inputBlocker(stage.top().add<Group>()),

@@ -236,15 +236,24 @@ TEST_F(Widgets, ANetworkImageIsDownloadedOnceAndOnlyWhenItIsAPictureWithASafeNam
     return frame && frame->contentBounds() == Box{-10, -10, 20, 20};
   };
 
+  std::vector<std::string> unreadable;
+  stage().assets.unreadable.connect(scene, [&](const std::string& file, const std::string& problem) {
+    unreadable.push_back(std::filesystem::path(file).filename().string() + (problem.empty() ? "" : ": why"));
+  });
   EXPECT_FALSE(showsAfter("../outside", png));
   EXPECT_FALSE(showsAfter("1", "<html>"));
-  EXPECT_FALSE(showsAfter("1", png.substr(0, 40)));
-  EXPECT_FALSE(showsAfter("1", png.substr(0, 40), true));
+  // A spoilt picture is the game's to report, once, and no decoder of its own prints anything.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(showsAfter("2", png.substr(0, 300)));
+  EXPECT_FALSE(showsAfter("2", png.substr(0, 300), true));
+  EXPECT_FALSE(showsAfter("2", png.substr(0, 40)));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(unreadable, ElementsAre("2.png: why"));
   EXPECT_TRUE(std::filesystem::is_empty(phone.folders.caches));
   EXPECT_TRUE(showsAfter("1", png));
   EXPECT_FALSE(showsAfter("2", png, true));
   EXPECT_TRUE(showsAfter("2", ""));
-  EXPECT_EQ(phone.http.requests.size(), 5u);
+  EXPECT_EQ(phone.http.requests.size(), 6u);
 }
 
 }  // namespace
