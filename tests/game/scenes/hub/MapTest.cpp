@@ -343,7 +343,7 @@ TEST_F(Hub, AnOfflineStartGivesNoGiftsAndEvenAnEmptyMapStands) {
   EXPECT_THAT(game().ui.toasts.shown(), ElementsAre(text("noconnection")));
 }
 
-TEST_F(Hub, EachButtonLeadsToItsScreenAndTheBackKeyAsksFirst) {
+TEST_F(Hub, EachButtonLeadsToItsScreenOrScrollAndTheBackKeyComesBackBeforeAsking) {
   launchToHub();
   const std::pair<const char*, std::string_view> ways[] = {
       {"gachaBtn", scene::gachaController},       {"collectionBtn", scene::libraryController},
@@ -358,6 +358,15 @@ TEST_F(Hub, EachButtonLeadsToItsScreenAndTheBackKeyAsksFirst) {
     waitFor(scene::mainMenuController);
     wait(600ms);
     EXPECT_TRUE(hud().isShown() && shows("storeBtn") && shows("staminaBarGroup")) << control;
+  }
+  for (const char* scroll : {"newsletterBtn", "inviteBtn"}) {
+    press(scroll);
+    wait(1s);
+    ASSERT_TRUE(shows("closeBtn") && !hud().isShown()) << scroll;
+    pressBackKey();
+    wait(1s);
+    EXPECT_TRUE(!shows("closeBtn") && hud().isShown()) << scroll;
+    EXPECT_EQ(phone.alerts.waiting(), 0u) << scroll;
   }
   for (const int button : {1, 0}) {
     pressBackKey();

@@ -171,6 +171,8 @@ void MainMenuController::exitScene() {
 }
 
 void MainMenuController::onBackKey() {
+  // A scroll is drawn inside the hub, and the back key goes back from it before it would leave the game.
+  if (view_.closeScroll()) return;
   game.device.alerts.show({i18n("askexit"), i18n("sureexit"), {i18n("yes"), i18n("no")}}, *this, [this](int button) {
     if (button == 0) game.device.system.requestExit();
   });

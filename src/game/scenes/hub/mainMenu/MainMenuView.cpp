@@ -104,6 +104,12 @@ void MainMenuView::adoptScroll(PaperScroll& scroll) {
   });
 }
 
+bool MainMenuView::closeScroll() {
+  if (!scroll_) return false;
+  scroll_->close();
+  return true;
+}
+
 void MainMenuView::showHud() {
   if (!scroll_) hud_.showFrameGroup(true, true);
 }

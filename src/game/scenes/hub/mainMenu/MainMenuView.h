@@ -56,6 +56,8 @@ public:
     adoptScroll(scroll);
     return scroll;
   }
+  /// Rolls up the open scroll as its back button does; false when none is open.
+  bool closeScroll();
   /// With its stamina bar and store button. It stays away while a scroll is open.
   void showHud();
   void animateDailyDiamond();
