@@ -167,6 +167,9 @@ private:
 
   void leaveWhatIsInFront() {
     if (player_.followTutorial() || player_.answerDialog()) return;
+    // The offer of a continue has no way to decline it but to let it run out, and paying for every one that the
+    // diamonds allow would keep a lost day going for long.
+    if (rig_.isAt(scene::continueController)) return;
     // The tutorial's day has no way out but its end.
     if (rig_.isAt(scene::gamePlayController) && rig_.game().ui.tutorial.canRunTut()) return player_.playDay();
     // A prize goes away with a tap anywhere.
