@@ -43,6 +43,8 @@ constexpr GameTime kDay = 86'400;
 constexpr int kDrawsADay = 10;
 /// A day is worth its stamina with pieces for the guests and half as many again as the boss orders.
 constexpr int kPiecesForTheGuests = 20;
+/// How long a player short of pieces waits for a dish that is almost learned, rather than leave for the day.
+constexpr GameTime kWaitInTheSitting = 600;
 
 /// How someone plays the whole campaign.
 struct Style {
@@ -455,11 +457,37 @@ private:
   /// A buyer draws enough, and refills in the day as the game offers.
   void restock(const RegionRecord& stage) {
     if (style_.buys || piecesOnTable() >= piecesForADay(stage)) return;
+    // A dish that the store shows a few minutes from learned is waited for at once.
+    if (awaitLearning(kWaitInTheSitting)) {
+      restockTable();
+      if (piecesOnTable() >= piecesForADay(stage)) return;
+    }
     ++idleDays_;
     comeBackTomorrow();
     claimDailyDiamond();
     draw();
-    awaitLearning();
+    awaitLearning(kDay);
+    restockTable();
+    require(getLowIngredients(rig_.db()) != IngredientStatus::NoIngredient,
+            fmt::format("On day {} the player has no ingredients and no way to get any.", gameDay()));
+  }
+
+  /// Waits for the dishes that the draws brought and that are learned within the time given, for their ingredients
+  /// serve only once they are learned. Whether there were any.
+  bool awaitLearning(GameTime within) {
+    const GameTime now = rig_.game().clock.getTime();
+    GameTime last = now;
+    for (const ItemRecord& dish : getTrainingItems(rig_.db())) {
+      if (dish.completionTime <= now + within) last = std::max(last, dish.completionTime);
+    }
+    if (last <= now) return false;
+    rig_.goAway(1s * (last - now));
+    rig_.wait(3s);
+    return true;
+  }
+
+  /// Puts what has been learned on the table, on the fridge.
+  void restockTable() {
     comeToRest();
     openStore(rig_);
     list_ = StoreList::learning;
@@ -468,18 +496,6 @@ private:
     fillTable();
     leaveFor(rig_, scene::storeController);
     leaveFor(rig_, scene::mainMenuController);
-    require(getLowIngredients(rig_.db()) != IngredientStatus::NoIngredient,
-            fmt::format("On day {} the player has no ingredients and no way to get any.", gameDay()));
-  }
-
-  /// The dishes that the draws brought, for their ingredients serve only once they are learned.
-  void awaitLearning() {
-    GameTime last = 0;
-    for (const ItemRecord& dish : getTrainingItems(rig_.db())) last = std::max(last, dish.completionTime);
-    const GameTime now = rig_.game().clock.getTime();
-    if (last <= now) return;
-    rig_.goAway(1s * (last - now));
-    rig_.wait(3s);
   }
 
   static int piecesForADay(const RegionRecord& stage) {
