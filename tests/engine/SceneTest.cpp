@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/display/Shapes.h"
 #include "engine/scene/SceneManager.h"
@@ -95,6 +100,35 @@ TEST_F(Scenes, TheSceneInFrontGetsTheBackKeyAndAModalDialogAllTouches) {
   EXPECT_EQ(events(), "top x.back ");
   EXPECT_FALSE(scenes.current()->isInFront());
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+/// The process's resident memory, in megabytes.
+double residentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(Scenes, AScreenAtRestHandsTheHeapsHolesBack) {
+  // Small blocks, of which one in 64 stays: the heap cannot shrink, and what lies between stays resident.
+  std::vector<std::unique_ptr<char[]>> blocks(48 * 1024);
+  for (auto& block : blocks) {
+    block = std::make_unique<char[]>(1000);
+    std::fill_n(block.get(), 1000, 'x');
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (i % 64 != 0) blocks[i].reset();
+  }
+  const double holding = residentMb();
+
+  scenes.gotoScene("b");
+  step();
+  EXPECT_GT(residentMb(), holding - 8) << "not in the frame that builds the screen";
+  events();
+  EXPECT_LT(residentMb(), holding - 24);
+}
+#endif
 
 }  // namespace
 }  // namespace engine

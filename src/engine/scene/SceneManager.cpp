@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Stage.h"
+#include "engine/base/Memory.h"
 
 namespace engine {
 namespace {
@@ -109,6 +110,8 @@ void SceneManager::changeScreen(const std::string& name, const SceneOptions& opt
     }
     current_->frontSince_ = stage_.timers.now();
     current_->enterScene();
+    // The screen is at rest: what the last ones let go of goes back to the system a frame later, out of its opening.
+    stage_.timers.after(scope_, Stage::kFrame, handBackFreeMemory);
   });
 }
 
