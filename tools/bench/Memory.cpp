@@ -13,6 +13,10 @@ using namespace game;
 constexpr int kDays = 60, kFirstCountedDay = 10;
 /// One frame in so many is drawn, so that pictures and layers come and go as they do on the screen.
 constexpr int kDrawEvery = 60;
+/// Longer than the renderer keeps a picture that is no longer drawn. Memory is read at the hub once this has passed,
+/// so that both readings hold the hub's pictures alone. Read as soon as a day's result had gone, they also held those
+/// of the day's pages that were still kept, and differed from run to run by whole 4 MB pages, either way.
+constexpr engine::Millis kAtRest = 25s;
 
 class DrawnNowAndThen : public GameRig {
 public:
@@ -43,6 +47,8 @@ void daysInARow() {
     if (!rig.waitUntil([&] { return !rig.scenes().isChanging() && !rig.isAt(scene::endOfDayController); })) {
       throw std::runtime_error("The day's result does not go away.");
     }
+    if (day != kFirstCountedDay && day != kDays) continue;
+    rig.wait(kAtRest);
     if (day == kFirstCountedDay) counted = residentMb();
   }
   report("rss_growth_mb", residentMb() - counted);
