@@ -51,6 +51,13 @@ struct Fixtures {
   }
 };
 
+/// Writes a file given as hexadecimal digits.
+void writeHex(const std::filesystem::path& file, std::string_view hex) {
+  std::ofstream out(file, std::ios::binary);
+  for (std::size_t at = 0; at < hex.size(); at += 2)
+    out.put(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
+}
+
 struct Drawing : testing::Test, Fixtures {
   Stage stage{{100, 100}, folder.path()};
   Group& root = stage.scenes();
@@ -181,16 +188,23 @@ TEST_F(Drawing, ASpoiltPictureIsReportedOnceAndTheNextSizeStandsIn) {
   EXPECT_THAT(unreadable, ElementsAre("s@2.png: why"));
 
   // A few bytes that claim a picture of 30000 by 30000 pixels, which would take gigabytes before it failed.
-  const std::string claim =
-      "89504e470d0a1a0a0000000d49484452000075300000753008060000006627f8ba0000000c49444154789c6360"
-      "a03d00000064000186643c350000000049454e44ae426082";
-  std::ofstream file(folder.path() / "claim.png", std::ios::binary);
-  for (std::size_t at = 0; at < claim.size(); at += 2)
-    file.put(static_cast<char>(std::stoi(claim.substr(at, 2), nullptr, 16)));
-  file.close();
+  writeHex(folder.path() / "claim.png",
+           "89504e470d0a1a0a0000000d49484452000075300000753008060000006627f8ba0000000c49444154789c6360"
+           "a03d00000064000186643c350000000049454e44ae426082");
   std::string problem;
   EXPECT_FALSE(Bitmap::load(folder.path() / "claim.png", &problem));
   EXPECT_THAT(problem, testing::HasSubstr("larger than"));
+}
+
+TEST(Pictures, ASixteenBitPictureThatSaysNothingOfItsGammaKeepsItsShades) {
+  // One pixel of 0x8080, 0x4040, 0xc0c0, with no gAMA, sRGB or iCCP chunk: shades as they stand, never taken as light.
+  TempFolder folder;
+  writeHex(folder.path() / "deep.png",
+           "89504e470d0a1a0a0000000d4948445200000001000000011002000000c0e78f9d0000000f4944415478da636868707038"
+           "700000098703018ff6f9080000000049454e44ae426082");
+  const auto bitmap = Bitmap::load(folder.path() / "deep.png");
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->at(0, 0), (Pixel{128, 64, 192, 255}));
 }
 
 TEST(LineBreaking, BreaksBetweenWordsAndByJapaneseRules) {

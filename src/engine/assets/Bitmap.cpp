@@ -42,6 +42,8 @@ std::optional<Bitmap> loadPng(const std::string& file, std::string* problem) {
   }
   if (read) {
     image.format = PNG_FORMAT_RGBA;
+    // Deep samples that say nothing of their gamma are shades like any others, not light to be brightened.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     straight.resize(PNG_IMAGE_SIZE(image));
     read = png_image_finish_read(&image, nullptr, straight.data(), 0, nullptr) != 0;
   }
