@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display/Shapes.h"
@@ -102,12 +102,16 @@ TEST_F(Scenes, TheSceneInFrontGetsTheBackKeyAndAModalDialogAllTouches) {
 }
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-/// The process's resident memory, in megabytes.
-double residentMb() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// The process's memory in megabytes, resident or swapped out: a busy machine may swap some of it out at any moment,
+/// and only what is handed back leaves both.
+double keptMb() {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:") || line.starts_with("VmSwap:"))
+      kilobytes += std::stod(line.substr(line.find(':') + 1));
+  }
+  return kilobytes / 1024;
 }
 
 TEST_F(Scenes, AScreenAtRestHandsTheHeapsHolesBack) {
@@ -120,13 +124,13 @@ TEST_F(Scenes, AScreenAtRestHandsTheHeapsHolesBack) {
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (i % 64 != 0) blocks[i].reset();
   }
-  const double holding = residentMb();
+  const double holding = keptMb();
 
   scenes.gotoScene("b");
   step();
-  EXPECT_GT(residentMb(), holding - 8) << "not in the frame that builds the screen";
+  EXPECT_GT(keptMb(), holding - 8) << "not in the frame that builds the screen";
   events();
-  EXPECT_LT(residentMb(), holding - 24);
+  EXPECT_LT(keptMb(), holding - 24);
 }
 #endif
 
