@@ -387,15 +387,21 @@ private:
       const bool wanted = index < kMaxIngredientsInUse && stock[index].quantity > 0;
       if (stock[index].inUse != wanted) (wanted ? on : off).push_back(stock[index].itemId);
     }
-    // The fridge keeps one ingredient in use and no more than twelve, so room is made first where it can be.
+    // The fridge keeps one ingredient in use and no more than twelve, so room is made first where it can be. The one
+    // that had to stay may take the place of the twelfth, which goes on once that one is off.
     const auto isInUse = [&](const std::string& itemId) { return getItem(db, itemId)->inUse; };
-    for (const std::string& itemId : off) {
-      if (getInUseIngredientCount(db) > 1) tapInUseSwitch(rig_, itemId);
-    }
-    for (const std::string& itemId : on) tapInUseSwitch(rig_, itemId);
-    for (const std::string& itemId : off) {
-      if (isInUse(itemId)) tapInUseSwitch(rig_, itemId);
-    }
+    const auto tapWhere = [&](const std::vector<std::string>& itemIds, bool inUse) {
+      for (const std::string& itemId : itemIds) {
+        if (isInUse(itemId) == inUse && (!inUse || getInUseIngredientCount(db) > 1)) tapInUseSwitch(rig_, itemId);
+      }
+    };
+    tapWhere(off, true);
+    tapWhere(on, false);
+    tapWhere(off, true);
+    tapWhere(on, false);
+    const bool isAnyWanted = !stock.empty() && stock.front().quantity > 0;
+    require(std::ranges::all_of(on, isInUse) && (!isAnyWanted || std::ranges::none_of(off, isInUse)),
+            "The fridge's ticks do not lay the table, which stands at " + where());
   }
 
   /// The cheapest of the next dish levels and decorations of the country, while the coins last.
