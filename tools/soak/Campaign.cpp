@@ -229,7 +229,11 @@ private:
   void restFor(int stamina) {
     const int missing = stamina - rig_.db().getTotalStamina();
     if (missing <= 0) return;
-    if (style_.buys) return buyStamina();
+    if (style_.buys) {
+      buyStamina();
+      require(rig_.db().getTotalStamina() >= stamina, "The stamina bar sells no stamina, at " + where());
+      return;
+    }
     ++sitting_;
     rig_.goAway(1s * (missing * rig_.game().stamina.getWaitingTime() + 5));
     rig_.wait(2s);
