@@ -404,7 +404,10 @@ private:
     tapWhere(off, true);
     tapWhere(on, false);
     const bool isAnyWanted = !stock.empty() && stock.front().quantity > 0;
-    require(std::ranges::all_of(on, isInUse) && (!isAnyWanted || std::ranges::none_of(off, isInUse)),
+    // An ingredient in use that no learned dish needs yet, such as a first-time gift, is not in the fridge's list but
+    // holds its place on the table, so the fridge may be full before every wanted one is on.
+    const bool isTableFull = getInUseIngredientCount(db) >= kMaxIngredientsInUse;
+    require((isTableFull || std::ranges::all_of(on, isInUse)) && (!isAnyWanted || std::ranges::none_of(off, isInUse)),
             "The fridge's ticks do not lay the table, which stands at " + where());
   }
 
