@@ -153,15 +153,13 @@ private:
 
   // The first sitting: the doors, the tutorial and its stage.
 
-  bool isAtRest() const { return isAtHub(rig_); }
-
   /// Dialogs may open a moment after the hub, when the sync brings their news.
   void comeToRest() {
     for (int turn = 0;; ++turn) {
       require(turn < 1'000, "The hub does not come to rest, and stands at " + where());
-      if (isAtRest()) {
+      if (isAtHub(rig_)) {
         rig_.wait(1500ms);
-        if (isAtRest()) return;
+        if (isAtHub(rig_)) return;
       }
       if (!player_.answerScreen()) rig_.wait(100ms);
     }
@@ -312,19 +310,28 @@ private:
     leaveFor(rig_, scene::gachaController);
   }
 
-  /// The buyer's visit to the store: learning at once, the fridge, and then the coins.
+  /// A visit to the store: a buyer's learning ended at once, the fridge, and then the coins.
   void tendStore(int country) {
+    enterStore();
+    learn();
+    // A dish that has been learned counts its ingredient in the fridge.
+    layTable();
+    spendCoins(country);
+    leaveFor(rig_, scene::mainMenuController);
+  }
+
+  void enterStore() {
     comeToRest();
     openStore(rig_);
     list_ = StoreList::learning;
-    learn();
+  }
+
+  /// From the store, on the fridge and back.
+  void layTable() {
     openFridge(rig_);
-    // A dish that has been learned counts its ingredient in the fridge.
     makeFridgeRoom();
     fillTable();
     leaveFor(rig_, scene::storeController);
-    spendCoins(country);
-    leaveFor(rig_, scene::mainMenuController);
   }
 
   /// A buyer ends the learning at once; anyone else waits for it, as the clock allows.
@@ -501,13 +508,8 @@ private:
 
   /// Puts what has been learned on the table, on the fridge.
   void restockTable() {
-    comeToRest();
-    openStore(rig_);
-    list_ = StoreList::learning;
-    openFridge(rig_);
-    makeFridgeRoom();
-    fillTable();
-    leaveFor(rig_, scene::storeController);
+    enterStore();
+    layTable();
     leaveFor(rig_, scene::mainMenuController);
   }
 

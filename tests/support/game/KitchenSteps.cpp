@@ -198,6 +198,16 @@ engine::DisplayObject& cardInSight(GameRig& rig, std::string_view name) {
   return rig.object(name);
 }
 
+/// Taps a card of the store, and the button of the dialog that it opens, which must then close.
+void buyByCard(GameRig& rig, std::string_view itemId, std::string_view dialog, std::string_view button) {
+  rig.tap(cardInSight(rig, itemId));
+  waitFor(rig, dialog);
+  rig.tapObject(button);
+  if (!rig.waitUntil([&] { return !rig.scenes().overlay(); }))
+    fail(rig, "The dialog " + std::string(dialog) + " stays");
+  rig.wait(300ms);
+}
+
 }  // namespace
 
 void speedUp(GameRig& rig, std::string_view dishId) {
@@ -211,19 +221,11 @@ void speedUp(GameRig& rig, std::string_view dishId) {
 }
 
 void levelUp(GameRig& rig, std::string_view dishId) {
-  rig.tap(cardInSight(rig, dishId));
-  waitFor(rig, scene::levelUpSushiController);
-  rig.tapObject("levelUpBtn");
-  if (!rig.waitUntil([&] { return !rig.scenes().overlay(); })) fail(rig, "The level-up dialog stays");
-  rig.wait(300ms);
+  buyByCard(rig, dishId, scene::levelUpSushiController, "levelUpBtn");
 }
 
 void buyDecoration(GameRig& rig, std::string_view itemId) {
-  rig.tap(cardInSight(rig, itemId));
-  waitFor(rig, scene::confirmBuyController);
-  rig.tapObject("learnBtn");
-  if (!rig.waitUntil([&] { return !rig.scenes().overlay(); })) fail(rig, "The buy dialog stays");
-  rig.wait(300ms);
+  buyByCard(rig, itemId, scene::confirmBuyController, "learnBtn");
 }
 
 bool showFridgeCard(GameRig& rig, std::string_view itemId) {
