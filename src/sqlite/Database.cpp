@@ -61,7 +61,7 @@ public:
   /// SQLite calls this after each commit in WAL mode, in place of its own checkpoint.
   static int afterCommit(void* self, sqlite3* handle, const char*, int pages) {
     if (pages >= kLongestLog) {
-      sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      static_cast<Checkpointer*>(self)->catchUp(handle);
     } else if (pages >= kPagesBeforeCheckpoint) {
       static_cast<Checkpointer*>(self)->request(handle);
     }
@@ -69,6 +69,14 @@ public:
   }
 
 private:
+  /// Writes the whole log back now. One that the thread runs would make this one give up at once, so that a thread
+  /// slowed down by a busy machine let the log grow without end: this one waits for it to end first.
+  void catchUp(sqlite3* handle) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return !requested_; });
+    sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+
   void request(sqlite3* handle) {
     const std::unique_lock lock(mutex_);
     if (requested_) return;
@@ -99,6 +107,7 @@ private:
       sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
       lock.lock();
       requested_ = false;
+      done_.notify_all();
     }
     sqlite3_close_v2(handle);
   }
@@ -106,6 +115,7 @@ private:
   const std::filesystem::path file_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable done_;
   bool requested_ = false;
   bool stopping_ = false;
   std::thread thread_;
