@@ -36,6 +36,8 @@ void fold(ChangeSet& changes, const OperationRecord& operation) {
     changes.userXp += whole;
   } else if (key == journal::kTrainingComplete) {
     changes.trainingComplete = true;
+  } else if (key == journal::kInUseSwitch) {
+    changes.inUseSwitched = true;
   } else if (key.find("ingredient") != std::string::npos) {
     changes.usedQuantity[key] += static_cast<int>(whole);
   } else if (!number) {
@@ -93,6 +95,10 @@ void registerCountryUnlock(DbManager& db, const std::string& regionId) {
 
 void registerNewSushi(DbManager& db, const ItemRecord& dish) {
   registerOperation(db, dish.parseId, "new");
+}
+
+void registerInUseSwitch(DbManager& db) {
+  registerOperation(db, journal::kInUseSwitch, "true");
 }
 
 ChangeSet getAllOperations(DbManager& db) {

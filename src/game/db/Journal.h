@@ -24,6 +24,8 @@ inline constexpr std::string_view kPalPoint = "palPoint";
 inline constexpr std::string_view kAddFridge = "addFridge";
 inline constexpr std::string_view kUserXp = "userXp";
 inline constexpr std::string_view kTrainingComplete = "trainingComplete";
+/// An ingredient or a mascot was put in or out of use. The flags themselves travel in the set's lists.
+inline constexpr std::string_view kInUseSwitch = "inUseSwitch";
 }  // namespace journal
 
 /// A cleared stage, or a country unlocked by a ticket.
@@ -50,6 +52,7 @@ struct ChangeSet {
   int addFridge = 0;
   Xp userXp = 0;
   bool trainingComplete = false;
+  bool inUseSwitched = false;
   /// By the ingredient's `itemId`.
   std::map<std::string, int> usedQuantity;
   /// The `objectId`s of the dishes drawn.
@@ -65,7 +68,9 @@ struct ChangeSet {
   bool hasUsedQuantity() const { return !usedQuantity.empty(); }
 
   /// Pal points, experience, fridge slots and new dishes alone wait for the next set that is sent.
-  bool isWorthSending() const { return trainingComplete || hasUsedQuantity() || usedDiamond != 0 || earnedCoin != 0; }
+  bool isWorthSending() const {
+    return trainingComplete || inUseSwitched || hasUsedQuantity() || usedDiamond != 0 || earnedCoin != 0;
+  }
 };
 
 /// Appends one row. The caller makes the same change locally, in the same transaction.
@@ -75,6 +80,8 @@ void registerOperation(DbManager& db, std::string_view key, double value);
 void registerStageResult(DbManager& db, const StageResult& result);
 void registerCountryUnlock(DbManager& db, const std::string& regionId);
 void registerNewSushi(DbManager& db, const ItemRecord& dish);
+/// Without it a switch alone would never be sent, and the next sync would put back the backend's flags.
+void registerInUseSwitch(DbManager& db);
 
 ChangeSet getAllOperations(DbManager& db);
 StageOperations getStageOperations(DbManager& db);

@@ -56,6 +56,34 @@ TEST(Fridge, KeepsBetweenOneAndTwelveIngredientsInUse) {
   EXPECT_TRUE(rig.isInUse(11) && !rig.isInUse(12));
 }
 
+TEST(Fridge, KeepsASwitchThatIsTheOnlyChangeThroughARestartAndALongAbsence) {
+  FridgeRig rig(4);
+  rig.pushJournal();
+  const auto backendSays = [&](int index) {
+    for (const auto& owned : rig.state().loginUser->ownedIngredient.value()) {
+      if (owned.id == rig.stock[index].itemId) return owned.inUse;
+    }
+    return false;
+  };
+  rig.enter();
+  rig.tapSwitch(0);
+  rig.tapSwitch(3);
+  rig.press("backBtn");
+  rig.launchToHub();
+  EXPECT_TRUE(!rig.isInUse(0) && rig.isInUse(3));
+  EXPECT_TRUE(!backendSays(0) && backendSays(3));
+
+  // The sync after a long absence finds the switch with the fridge still open.
+  rig.enter();
+  rig.tapSwitch(3);
+  rig.goAway(11min);
+  ASSERT_TRUE(rig.waitUntil([&] { return rig.game().ui.doors.isOpen(); }));
+  EXPECT_FALSE(rig.isInUse(3));
+  rig.launchToHub();
+  EXPECT_FALSE(rig.isInUse(3));
+  EXPECT_FALSE(backendSays(3));
+}
+
 TEST(Fridge, OnlyALongAndStillPressStartsSelling) {
   FridgeRig rig(4);
   rig.enter();

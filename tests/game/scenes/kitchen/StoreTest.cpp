@@ -205,6 +205,42 @@ TEST(Store, KeepsOneMascotOfACountryInUseOrNone) {
   EXPECT_THAT(inUse(), ElementsAre("decoration_211_1"));
 }
 
+TEST(Store, KeepsAMascotSwitchThatIsTheOnlyChangeThroughARestartAndALongAbsence) {
+  ShopRig rig;
+  rig.db().run("UPDATE decorationTable SET unlocked = 1 WHERE itemId IN ('decoration_107_1', 'decoration_108_1')");
+  rig.pushJournal();
+  const auto inUse = [&] { return decorationsInUse(rig, "decoType = 'mascot' AND location = 1"); };
+  const auto backendSays = [&] {
+    std::vector<std::string> inUse;
+    for (const auto& [itemId, used] : rig.state().loginUser->ownedDeco.value_or(std::vector<OwnedDeco>{})) {
+      if (used && itemId.starts_with("decoration_10")) inUse.push_back(itemId);
+    }
+    return inUse;
+  };
+  const auto switchTo = [&](std::string_view mascot) {
+    rig.openStore();
+    rig.press("decorationBtn");
+    rig.press("btn_side_mascot");
+    rig.tap(*rig.shown<Button>(&rig.object(mascot)).at(0));
+    rig.wait(1s);
+  };
+  switchTo("decoration_108_1");
+  rig.pressBackKey();
+  rig.waitFor(scene::mainMenuController);
+  rig.launchToHub();
+  EXPECT_THAT(inUse(), ElementsAre("decoration_108_1"));
+  EXPECT_THAT(backendSays(), ElementsAre("decoration_108_1"));
+
+  // The sync after a long absence finds the switch with the store still open.
+  switchTo("decoration_107_1");
+  rig.goAway(11min);
+  ASSERT_TRUE(rig.waitUntil([&] { return rig.game().ui.doors.isOpen(); }));
+  EXPECT_THAT(inUse(), ElementsAre("decoration_107_1"));
+  rig.launchToHub();
+  EXPECT_THAT(inUse(), ElementsAre("decoration_107_1"));
+  EXPECT_THAT(backendSays(), ElementsAre("decoration_107_1"));
+}
+
 TEST(Store, SellsWhatCountsInTheNextDay) {
   ShopRig rig;
   setBalance(rig, Currency::Coin, 200 + 200 + 4000);

@@ -1,11 +1,14 @@
 #include "game/scenes/kitchen/fridge/FridgeModel.h"
 
 #include "game/db/DbManager.h"
+#include "game/db/Journal.h"
 #include "game/db/Queries.h"
 
 namespace game {
 
 void setInUse(DbManager& db, std::string_view itemId, bool inUse) {
+  const Transaction transaction(db);
+  registerInUseSwitch(db);
   db.run("UPDATE itemTable SET inUse = ? WHERE itemId = ?", inUse, itemId);
 }
 

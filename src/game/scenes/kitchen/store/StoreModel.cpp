@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/db/DbManager.h"
+#include "game/db/Journal.h"
 #include "game/db/Queries.h"
 
 namespace game {
@@ -63,6 +64,8 @@ void unlockDecorationItem(DbManager& db, const DecorationRecord& item) {
 }
 
 void toggleUseMascot(DbManager& db, const DecorationRecord& mascot) {
+  const Transaction transaction(db);
+  registerInUseSwitch(db);
   db.run(
       "UPDATE decorationTable SET inUse = (itemId = ? AND NOT inUse) "
       "WHERE location = ? AND decoType = 'mascot' AND unlocked = 1",
