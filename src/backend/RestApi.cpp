@@ -25,16 +25,41 @@ Json limited(Json rows, const std::string& limit) {
   return rows;
 }
 
+bool isOverridden(const Request& request) {
+  return request.method == "POST" && request.headers["x-http-method-override"] == "GET";
+}
+
+std::string methodOf(const Request& request) {
+  return isOverridden(request) ? "GET" : request.method;
+}
+
 }  // namespace
 
-Response RestApi::answer(const std::string& path, const Request& request) {
+PasswordProof RestApi::provePassword(const std::string& path, const Request& request, const Locked& locked) {
+  const std::string method = methodOf(request);
+  try {
+    checkKeys(request);
+    if (method == "POST" && path == "users") return accounts_.hashOfNewPassword(parseObject(request.body));
+    if (method == "GET" && path == "login") {
+      const std::string username = request.query["username"];
+      std::optional<std::string> stored;
+      locked([&] { stored = accounts_.passwordHashOf(username); });
+      return accounts_.checkPassword(request.query["password"], stored);
+    }
+  } catch (const Refusal&) {
+    // Refused again, the same way, under the lock.
+  }
+  return {};
+}
+
+Response RestApi::answer(const std::string& path, const Request& request, const PasswordProof& proof) {
   checkKeys(request);
-  const bool overridden = request.method == "POST" && request.headers["x-http-method-override"] == "GET";
-  const std::string method = overridden ? "GET" : request.method;
+  const bool overridden = isOverridden(request);
+  const std::string method = methodOf(request);
 
   // Signing in comes before the session's check: it is how a client with a stale session gets a new one.
-  if (method == "POST" && path == "users") return accounts_.signUp(parseObject(request.body));
-  if (method == "GET" && path == "login") return accounts_.logIn(request.query["username"], request.query["password"]);
+  if (method == "POST" && path == "users") return accounts_.signUp(parseObject(request.body), proof);
+  if (method == "GET" && path == "login") return accounts_.logIn(request.query["username"], proof);
 
   std::optional<User> user;
   if (const auto token = request.headers["x-parse-session-token"]; !token.empty())

@@ -9,7 +9,15 @@ class RestApi {
 public:
   explicit RestApi(const Context& context) : context_(context), accounts_(context) {}
 
-  Response answer(const std::string& path, const Request& request);
+  /// Runs `work` in a transaction under the server's lock.
+  using Locked = std::function<void(const std::function<void()>& work)>;
+
+  /// The password work of a sign-up or a sign-in, done before `answer` and outside the lock, which `locked` takes
+  /// for what it reads. Nothing for any other request, and for one that `answer` will refuse anyway.
+  PasswordProof provePassword(const std::string& path, const Request& request, const Locked& locked);
+
+  /// Under the lock.
+  Response answer(const std::string& path, const Request& request, const PasswordProof& proof);
 
 private:
   void checkKeys(const Request& request) const;

@@ -22,12 +22,16 @@ std::int64_t systemTime() {
 }
 
 struct Server::Implementation {
-  /// One request at a time, each in a transaction, so that one which is refused or fails changes nothing.
+  /// One request at a time, each in a transaction, so that one which is refused or fails changes nothing. A password
+  /// is hashed before, so that a sign-in holds up nobody else.
   Response answer(const Request& request) {
-    const std::scoped_lock lock(mutex);
     try {
+      const auto locked = [this](const std::function<void()>& work) { exclusively(work); };
+      const PasswordProof proof = isRest(request)
+                                      ? rest.provePassword(request.path.substr(kRestRoot.size()), request, locked)
+                                      : PasswordProof();
       Response response;
-      store.transaction([&] { response = route(request); });
+      exclusively([&] { response = route(request, proof); });
       return response;
     } catch (const Refusal& refusal) {
       return refusal.response();
@@ -38,9 +42,16 @@ struct Server::Implementation {
     }
   }
 
-  Response route(const Request& request) {
+  void exclusively(const std::function<void()>& work) {
+    const std::scoped_lock lock(mutex);
+    store.transaction(work);
+  }
+
+  static bool isRest(const Request& request) { return request.path.starts_with(kRestRoot); }
+
+  Response route(const Request& request, const PasswordProof& proof) {
     const std::string& path = request.path;
-    if (path.starts_with(kRestRoot)) return rest.answer(path.substr(kRestRoot.size()), request);
+    if (isRest(request)) return rest.answer(path.substr(kRestRoot.size()), request, proof);
     if (path.starts_with(kSocialRoot)) return graph.answer(path.substr(kSocialRoot.size()), request);
     throw Refusal::unknownPath();
   }

@@ -29,6 +29,10 @@ struct ServerOptions {
   /// A password hash takes 2^passwordCost rounds of scrypt. Tests ask for `kLowestPasswordCost`.
   int passwordCost = 14;
 
+  /// Called on the thread that is about to hash or check a password, outside the server's lock: tests hold a sign-in
+  /// there, and count what each sign-in costs.
+  std::function<void()> hashing;
+
   /// Called on the server's threads.
   std::function<std::int64_t()> now = systemTime;
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <latch>
 #include <thread>
 
 #include "Wire.h"
@@ -103,6 +104,39 @@ TEST_F(BackendAccounts, RefusesWrongRequestsAndChangesNothing) {
     EXPECT_TRUE(answer.json.contains("error") && !answer.date.empty()) << what;
   }
   EXPECT_EQ(recordOf(ann), before);
+}
+
+TEST_F(BackendAccounts, ChecksAPasswordOutsideTheLockAndAsDearlyForANameThatHasNone) {
+  std::atomic<int> hashes = 0;
+  std::latch* held = nullptr;
+  std::latch release(1);
+  options.hashing = [&] {
+    ++hashes;
+    if (held) {
+      held->count_down();
+      release.wait();
+    }
+  };
+  restart();
+  const Player ann = signUp("ann");
+  const std::string linked = rest("POST", "users", identity("bob").authData().dump()).json.at("username");
+  const auto wrongLogIn = [&](const std::string& name) { return rest("GET", "login?password=x&username=" + name, ""); };
+
+  // A wrong password, an unknown name and an account without a password each cost one hash.
+  for (const std::string& name : {ann.name, std::string("eve"), linked}) {
+    const int before = hashes;
+    EXPECT_THAT(wrongLogIn(name).refusal(), Pair(404, 101)) << name;
+    EXPECT_EQ(hashes - before, 1) << name;
+  }
+
+  std::latch entered(1);
+  held = &entered;
+  std::jthread signingIn([&] { EXPECT_THAT(wrongLogIn(ann.name).refusal(), Pair(404, 101)); });
+  entered.wait();
+  held = nullptr;
+  EXPECT_EQ(update(ann, {{"coin", increment(5)}}).status, 200);
+  EXPECT_EQ(query("Announcement", {{"limit", "200"}}).status, 200);
+  release.count_down();
 }
 
 TEST_F(BackendAccounts, RecordsAnInvitationOnceAndForBoth) {

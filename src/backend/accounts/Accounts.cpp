@@ -26,14 +26,13 @@ std::string takeText(Json& fields, const char* name) {
 
 }  // namespace
 
-Response Accounts::signUp(Json fields) {
+Response Accounts::signUp(Json fields, const PasswordProof& proof) {
   if (const auto facebookId = takeIdentity(fields)) return signInWithIdentity(*facebookId, fields);
 
   const std::string username = takeText(fields, "username");
-  const std::string password = takeText(fields, "password");
+  takeText(fields, "password");
   if (findByName(username)) throw Refusal(ErrorCode::usernameTaken, "the user name is taken");
-  const User user =
-      create({.username = username, .passwordHash = hashPassword(password, context_.options.passwordCost)}, fields);
+  const User user = create({.username = username, .passwordHash = proof.newHash.value()}, fields);
   return Response::json({{"objectId", user.objectId},
                          {"username", user.username},
                          {"createdAt", recordDate(user.createdAt)},
@@ -41,12 +40,30 @@ Response Accounts::signUp(Json fields) {
                         kCreated);
 }
 
-Response Accounts::logIn(const std::string& username, const std::string& password) {
+Response Accounts::logIn(const std::string& username, const PasswordProof& proof) {
   const auto user = findByName(username);
-  if (!user || !user->passwordHash || !passwordMatches(password, *user->passwordHash)) {
+  if (!user || !proof.matchedHash || user->passwordHash != proof.matchedHash) {
     throw Refusal(ErrorCode::invalidLogin, "invalid login parameters");
   }
   return Response::json(signedInRecord(*user));
+}
+
+PasswordProof Accounts::hashOfNewPassword(const Json& fields) const {
+  if (fields.contains("authData")) return {};
+  const std::string password = textOf(fields, "password");
+  if (context_.options.hashing) context_.options.hashing();
+  return {.newHash = hashPassword(password, context_.options.passwordCost)};
+}
+
+PasswordProof Accounts::checkPassword(const std::string& password, const std::optional<std::string>& storedHash) const {
+  if (context_.options.hashing) context_.options.hashing();
+  if (!passwordMatches(password, storedHash, context_.options.passwordCost)) return {};
+  return {.matchedHash = storedHash};
+}
+
+std::optional<std::string> Accounts::passwordHashOf(const std::string& username) {
+  const auto user = findByName(username);
+  return user ? user->passwordHash : std::nullopt;
 }
 
 Response Accounts::update(User user, Json changes, const std::string& requestId) {

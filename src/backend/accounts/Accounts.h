@@ -5,14 +5,27 @@
 
 namespace backend {
 
+/// The slow half of a sign-up or a sign-in, done before the request takes the server's lock.
+struct PasswordProof {
+  std::optional<std::string> newHash;      ///< Of a new account's password.
+  std::optional<std::string> matchedHash;  ///< The stored hash that a sign-in's password was found to match.
+};
+
 /// Players' accounts, their sessions and the invitations between them.
 class Accounts {
 public:
   explicit Accounts(const Context& context) : context_(context), store_(context.store) {}
 
-  /// Makes an account from a user name and a password, or signs in with the identity in `authData`.
-  Response signUp(Json fields);
-  Response logIn(const std::string& username, const std::string& password);
+  /// Makes an account from a user name and the password's `proof`, or signs in with the identity in `authData`.
+  Response signUp(Json fields, const PasswordProof& proof);
+  Response logIn(const std::string& username, const PasswordProof& proof);
+
+  /// Outside the lock: the hash of a sign-up's password.
+  PasswordProof hashOfNewPassword(const Json& fields) const;
+  /// Outside the lock: checks a sign-in's password against the hash that `storedHash` reads under the lock.
+  PasswordProof checkPassword(const std::string& password, const std::optional<std::string>& storedHash) const;
+  /// Under the lock. None for an unknown name, and for an account that signs in with an identity alone.
+  std::optional<std::string> passwordHashOf(const std::string& username);
 
   /// Applies the changes, or links the identity in `authData`. An update whose id was seen before changes nothing.
   Response update(User user, Json changes, const std::string& requestId);

@@ -18,6 +18,8 @@ using Bytes = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
 constexpr int kScryptBlockSize = 8;
 constexpr std::uint64_t kScryptMemoryLimit = 1 << 30;
+// A salt is a random token.
+constexpr std::size_t kSaltLength = 2 * SHA256_DIGEST_LENGTH;
 
 std::string hex(const Bytes& bytes) {
   return fmt::format("{:02x}", fmt::join(bytes, ""));
@@ -54,9 +56,13 @@ std::string hashPassword(std::string_view password, int cost) {
   return scrypt(password, cost, randomToken());
 }
 
-bool passwordMatches(std::string_view password, std::string_view hash) {
-  const auto pieces = split(hash, '$');
-  return pieces.size() == 4 && sameSecret(scrypt(password, std::stoi(pieces[1]), pieces[2]), hash);
+bool passwordMatches(std::string_view password, const std::optional<std::string>& hash, int cost) {
+  if (!hash) {
+    scrypt(password, cost, std::string(kSaltLength, '0'));
+    return false;
+  }
+  const auto pieces = split(*hash, '$');
+  return pieces.size() == 4 && sameSecret(scrypt(password, std::stoi(pieces[1]), pieces[2]), *hash);
 }
 
 bool sameSecret(std::string_view left, std::string_view right) {

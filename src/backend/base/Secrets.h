@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,10 @@ std::string digest(std::string_view token);
 
 /// A salted scrypt hash of 2^`cost` rounds. It names its own cost and salt.
 std::string hashPassword(std::string_view password, int cost);
-bool passwordMatches(std::string_view password, std::string_view hash);
+
+/// Without a hash, spends the work of 2^`cost` rounds all the same and refuses, so that the time taken does not tell
+/// which user names exist.
+bool passwordMatches(std::string_view password, const std::optional<std::string>& hash, int cost);
 
 /// Compares in a time that does not tell where the two differ.
 bool sameSecret(std::string_view left, std::string_view right);
