@@ -131,6 +131,7 @@ Database openSavedGame(const std::filesystem::path& file, const DataTables& tabl
   for (const Table& table : kFirstTables) require(db, createTable(table));
   if (isNew) require(db, settingsSeed(levelDesign));
   applyUpdate(db, version, tables, levelDesign);
+  for (const Statement& statement : contentSeeds(tables, levelDesign)) require(db, statement);
   getDbSettings(db);
   require(db, {"COMMIT"});
 

@@ -11,17 +11,42 @@
 
 namespace game {
 
+using sqlite::Columns;
 using sqlite::inserter;
 using sqlite::OnConflict;
 using sqlite::Statement;
 
 namespace {
 
+/// A content row of a table without a key: the row of that `itemId` takes the columns, or is added when there is none.
+/// Columns that are not given, the player's, keep their values, and a new row takes their defaults.
+void putRow(std::vector<Statement>& out, std::string_view table, const std::string& itemId, const Columns& row) {
+  Statement update{fmt::format("UPDATE {} SET ", table)};
+  Statement insert;
+  std::string names, marks;
+  for (const auto& [name, value] : row) {
+    if (std::holds_alternative<std::monostate>(value.value)) continue;
+    const char* comma = update.values.empty() ? "" : ", ";
+    update.sql += fmt::format("{}\"{}\" = ?", comma, name);
+    update.values.push_back(value);
+    names += fmt::format("{}\"{}\"", comma, name);
+    marks += fmt::format("{}?", comma);
+  }
+  insert.values = update.values;
+  update.sql += " WHERE itemId = ?";
+  update.values.emplace_back(itemId);
+  insert.sql = fmt::format("INSERT INTO {0} ({1}) SELECT {2} WHERE NOT EXISTS (SELECT 1 FROM {0} WHERE itemId = ?)",
+                           table, names, marks);
+  insert.values.emplace_back(itemId);
+  out.push_back(std::move(update));
+  out.push_back(std::move(insert));
+}
+
 Statement senseiMapping(const SenseiRow& sensei) {
   return inserter(
       "senseiTable",
       {{"itemId", sensei.itemId}, {"name", sensei.name}, {"skill", sensei.skill}, {"imgName", sensei.imgName}},
-      OnConflict::Replace);
+      OnConflict::Update);
 }
 
 Statement adMapping(const AdvertismentRow& item) {
@@ -32,7 +57,7 @@ Statement adMapping(const AdvertismentRow& item) {
                    {"name", item.name},
                    {"unlockCoin", item.unlockCoin},
                    {"others", toText(others)}},
-                  OnConflict::Replace);
+                  OnConflict::Update);
 }
 
 Statement ingredientMapping(const IngredientRow& ingredient, const LevelDesign& levelDesign) {
@@ -42,25 +67,42 @@ Statement ingredientMapping(const IngredientRow& ingredient, const LevelDesign& 
   if (ingredient.desc) others["desc"] = *ingredient.desc;
   return inserter(
       "itemTable",
-      {{"itemId", ingredient.itemId}, {"type", "ingredient"}, {"name", ingredient.name}, {"others", toText(others)}});
+      {{"itemId", ingredient.itemId}, {"type", "ingredient"}, {"name", ingredient.name}, {"others", toText(others)}},
+      OnConflict::Update);
 }
 
-Statement decorationMapping(const DecorationGroup& group, std::size_t gradeNumber, const LevelDesign& levelDesign) {
+void decorationMapping(std::vector<Statement>& out, const DecorationGroup& group, std::size_t gradeNumber,
+                       const LevelDesign& levelDesign) {
   const DecorationGrade& grade = group.upgrade[gradeNumber - 1];
-  return inserter("decorationTable",
-                  {{"itemId", fmt::format("decoration_{}_{}", group.groupId, gradeNumber)},
-                   {"groupId", group.groupId},
-                   {"field", nameOf(group.field)},
-                   {"location", group.location},
-                   {"unlockLevel", group.unlockLevel},
-                   {"itemType", group.itemType},
-                   {"decoType", nameOf(group.decoType)},
-                   {"grade", gradeNumber},
-                   {"name", grade.name},
-                   {"storeImg", grade.storeImg},
-                   {"effect", grade.effect},
-                   {"unlockCoin", static_cast<double>(grade.unlockCoin) / levelDesign.sushiPriceDivide},
-                   {"unlockDiamond", grade.unlockDiamond}});
+  const std::string itemId = fmt::format("decoration_{}_{}", group.groupId, gradeNumber);
+  putRow(out, "decorationTable", itemId,
+         {{"itemId", itemId},
+          {"groupId", group.groupId},
+          {"field", nameOf(group.field)},
+          {"location", group.location},
+          {"unlockLevel", group.unlockLevel},
+          {"itemType", group.itemType},
+          {"decoType", nameOf(group.decoType)},
+          {"grade", gradeNumber},
+          {"name", grade.name},
+          {"storeImg", grade.storeImg},
+          {"effect", grade.effect},
+          {"unlockCoin", static_cast<double>(grade.unlockCoin) / levelDesign.sushiPriceDivide},
+          {"unlockDiamond", grade.unlockDiamond}});
+}
+
+/// The rows that the data tables give, in the tables that exist from the first version on.
+std::vector<Statement> contentMapping(const DataTables& tables, const LevelDesign& levelDesign) {
+  std::vector<Statement> rows;
+  for (const auto& sensei : tables.sensei) rows.push_back(senseiMapping(sensei));
+  for (const auto& item : tables.advertisment) rows.push_back(adMapping(item));
+  for (const auto& ingredient : tables.ingredient) rows.push_back(ingredientMapping(ingredient, levelDesign));
+  for (const auto& group : tables.decoration) {
+    for (std::size_t grade = 1; grade <= group.upgrade.size(); ++grade) {
+      decorationMapping(rows, group, grade, levelDesign);
+    }
+  }
+  return rows;
 }
 
 }  // namespace
@@ -75,15 +117,7 @@ Statement settingsSeed(const LevelDesign& levelDesign) {
 }
 
 std::vector<Statement> firstSeeds(const DataTables& tables, const LevelDesign& levelDesign) {
-  std::vector<Statement> seeds;
-  for (const auto& sensei : tables.sensei) seeds.push_back(senseiMapping(sensei));
-  for (const auto& item : tables.advertisment) seeds.push_back(adMapping(item));
-  for (const auto& ingredient : tables.ingredient) seeds.push_back(ingredientMapping(ingredient, levelDesign));
-  for (const auto& group : tables.decoration) {
-    for (std::size_t grade = 1; grade <= group.upgrade.size(); ++grade) {
-      seeds.push_back(decorationMapping(group, grade, levelDesign));
-    }
-  }
+  std::vector<Statement> seeds = contentMapping(tables, levelDesign);
   seeds.push_back(
       {"UPDATE decorationTable SET unlocked = 1, inUse = 1 "
        "WHERE itemId IN ('decoration_111_1', 'decoration_210_1', 'decoration_311_1', 'decoration_411_1')"});
@@ -96,8 +130,14 @@ std::vector<Statement> dailyRewardMapping(const DataTables& tables) {
   std::vector<Statement> seeds;
   for (const auto& row : tables.dailyReward) {
     seeds.push_back(inserter("dailyRewardTable", {{"rewardId", row.id}, {"reward", row.reward}, {"value", row.value}},
-                             OnConflict::Replace));
+                             OnConflict::Update));
   }
+  return seeds;
+}
+
+std::vector<Statement> contentSeeds(const DataTables& tables, const LevelDesign& levelDesign) {
+  std::vector<Statement> seeds = contentMapping(tables, levelDesign);
+  for (Statement& reward : dailyRewardMapping(tables)) seeds.push_back(std::move(reward));
   return seeds;
 }
 

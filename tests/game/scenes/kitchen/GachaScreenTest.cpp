@@ -85,6 +85,62 @@ TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedAcrossARestart) {
   EXPECT_EQ(getItem(rig.db(), dish.ingredient)->quantity, 30);
 }
 
+TEST(CapsuleMachine, OffersADishWhoseIngredientCameWithALaterBuildAndKeepsWhatThePlayerHad) {
+  GachaRig rig;
+  const ItemRecord dish = rig.db()
+                              .first<ItemRecord>(
+                                  "SELECT * FROM dishes WHERE useInJapan = 1 AND location = 1 AND unlocked = 0 "
+                                  "AND ingredientId NOT IN (SELECT itemId FROM ingredients WHERE quantity > 0)")
+                              .value();
+  const std::string kept = rig.db().value<std::string>(
+      "SELECT itemId FROM ingredients WHERE itemId != ? AND quantity = 0 ORDER BY rowid", dish.ingredient);
+  const std::string ingredient = dish.ingredient;
+  rig.db().run("UPDATE itemTable SET quantity = 40, unlocked = 1, learned = 1, name = 'Old name' WHERE itemId = ?",
+               kept);
+  rig.db().run("UPDATE itemTable SET quantity = 3 WHERE itemId = 'advertisment_1'");
+  rig.db().run("UPDATE decorationTable SET unlocked = 1, inUse = 1 WHERE itemId = 'decoration_107_1'");
+  rig.db().run("UPDATE senseiTable SET unlocked = 1, inUse = (itemId = 'sensei_2')");
+  rig.db().run("UPDATE dailyRewardTable SET claimed = 1, claimTime = 777 WHERE rewardId = 'reward_2'");
+  rig.quit();
+  {
+    // What a build from before the ingredient's addition left behind, with the dish that the backend serves.
+    sqlite::Database file(rig.phone.folders.documents / "data.db");
+    ASSERT_TRUE(file.run({"DELETE FROM itemTable WHERE itemId = ?", {ingredient}}));
+  }
+
+  // Offline, so that whatever the player has comes from the saved game alone.
+  rig.phone.http.online = false;
+  rig.launchToHub();
+  DbManager& db = rig.db();
+  const auto& content = rig.game().tables.ingredient;
+  const auto row = std::ranges::find(content, ingredient, &IngredientRow::itemId);
+  ASSERT_NE(row, content.end());
+  const ItemRecord added = getItem(db, ingredient).value_or(ItemRecord{});
+  EXPECT_EQ(added.refName, row->refName);
+  EXPECT_EQ(added.storeImg, row->storeImg);
+  EXPECT_TRUE(added.quantity == 0 && !added.inUse && !added.unlocked);
+  const ItemRecord stocked = getItem(db, kept).value();
+  EXPECT_TRUE(stocked.quantity == 40 && stocked.unlocked && stocked.learned);
+  EXPECT_EQ(stocked.name, std::ranges::find(content, kept, &IngredientRow::itemId)->name);
+  EXPECT_EQ(getItem(db, "advertisment_1")->quantity, 3);
+  EXPECT_TRUE(getDecoration(db, "decoration_107_1")->inUse);
+  EXPECT_EQ(getInUseSensei(db)->itemId, "sensei_2");
+  EXPECT_EQ(db.value<int>("SELECT claimTime FROM dailyRewardTable WHERE rewardId = 'reward_2' AND claimed = 1"), 777);
+  std::size_t grades = 0;
+  for (const auto& group : rig.game().tables.decoration) grades += group.upgrade.size();
+  EXPECT_EQ(db.value<std::size_t>("SELECT COUNT(*) FROM decorationTable"), grades);
+
+  rig.open(scene::libraryController);
+  EXPECT_TRUE(rig.shows(dish.itemId));
+
+  // Only the new dish may come out of the machine.
+  db.run("UPDATE gachaTable SET odd = (rank = ?) * 100", dish.ranking);
+  db.run("UPDATE itemTable SET useInJapan = 0 WHERE ranking = ? AND itemId != ?", dish.ranking, dish.itemId);
+  rig.enter();
+  rig.draw("palPointBtn");
+  EXPECT_THAT(getTrainingItems(db), ElementsAre(testing::Field(&ItemRecord::itemId, dish.itemId)));
+}
+
 TEST(CapsuleMachine, TheFreeDrawComesFirstAndThenPalPointsPay) {
   GachaRig rig;
   rig.forgetAllDishes();
