@@ -88,7 +88,9 @@ void FrameGroup::buildStore(Group& bottom, const ImageSheet& sheet) {
   storeBtnGroup = bottom.add<Group>().at(bottom.stage().screen.visibleWidth() / 2, 0);
   storeBtnGroup->add<Image>(sheet["store"]).anchored(anchor::bottomRight);
   storeBtn = addButton(*storeBtnGroup, sheet, "store_off", "store_on").at(-36, -36).named("storeBtn");
-  storeBtn->onTap([this] { storeBtnTapped.emit(); });
+  storeBtn->onTap([this] {
+    if (isStoreBtnWanted_) storeBtnTapped.emit();
+  });
   tutorial_.registerTouchRegion("checkoutsushiinstore", storeBtn);
 }
 
@@ -99,7 +101,9 @@ void FrameGroup::buildStamina(Group& top, const ImageSheet& sheet) {
   coolDownClock = addText(*staminaBarGroup, "0:00", fixedWidth(10, kBlack).fitted(36)).anchored(anchor::left).at(10, 0);
   staminaBarGroup->add<Image>(sheet["energy"]).at(-47, 1).scaled(0.85);
   staminaBarGroup->add<Image>(sheet["add_purchase"]).at(-54, 7);
-  staminaBarGroup->onTap([this] { staminaBarTapped.emit(); });
+  staminaBarGroup->onTap([this] {
+    if (isStaminaBarWanted_) staminaBarTapped.emit();
+  });
 }
 
 void FrameGroup::refreshResources() {
@@ -133,6 +137,8 @@ void FrameGroup::setSenseiPhoto(std::string_view imgName) {
 void FrameGroup::showFrameGroup(bool showStamina, bool showStoreBtn) {
   if (!isBuilt()) return;
   root_->tweenTo({.scale = 1, .time = kSlideTime});
+  isStaminaBarWanted_ = showStamina;
+  isStoreBtnWanted_ = showStoreBtn;
   staminaBarGroup->tweenTo({.alpha = showStamina ? 1 : 0});
   storeBtnGroup->tweenTo({.alpha = showStoreBtn ? 1 : 0});
 }
@@ -142,11 +148,15 @@ void FrameGroup::hideFrameGroup() {
 }
 
 void FrameGroup::hideStaminaBar() {
-  if (isBuilt()) staminaBarGroup->tweenTo({.alpha = 0, .time = kFadeOutTime});
+  if (!isBuilt()) return;
+  isStaminaBarWanted_ = false;
+  staminaBarGroup->tweenTo({.alpha = 0, .time = kFadeOutTime});
 }
 
 void FrameGroup::hideStoreBtn() {
-  if (isBuilt()) storeBtnGroup->tweenTo({.alpha = 0, .time = kFadeOutTime});
+  if (!isBuilt()) return;
+  isStoreBtnWanted_ = false;
+  storeBtnGroup->tweenTo({.alpha = 0, .time = kFadeOutTime});
 }
 
 }  // namespace game

@@ -53,6 +53,9 @@ private:
   Ref<Group> layer_, root_;
   DbManager& db_;
   Tutorial& tutorial_;
+  /// Whether the part was last asked to show. One on its way out takes no more taps: the store button fades while a
+  /// draw of the capsule machine starts, and must not take the player away from it.
+  bool isStoreBtnWanted_ = true, isStaminaBarWanted_ = true;
 };
 
 }  // namespace game

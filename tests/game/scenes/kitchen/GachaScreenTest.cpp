@@ -186,6 +186,28 @@ TEST(CapsuleMachine, ADrawWithoutARewardGivesEverythingBack) {
   EXPECT_THAT(journalOf(rig.db()), IsEmpty());
 }
 
+TEST(CapsuleMachine, NothingLeavesTheMachineWhileADrawRuns) {
+  for (const bool isFree : {true, false}) {
+    SCOPED_TRACE(isFree ? "free" : "paid");
+    GachaRig rig;
+    rig.db().run("UPDATE itemTable SET unlocked = 1, learned = 1");
+    rig.state().hasDailyGacha = isFree;
+    rig.enter();
+    rig.tapObject("palPointBtn");
+    // The store button is still on its way out.
+    rig.wait(100ms);
+    rig.tapObject("storeBtn");
+    rig.wait(kDrawTime);
+    ASSERT_TRUE(rig.isAt(scene::gachaController));
+    EXPECT_THAT(journalOf(rig.db()), testing::Contains(testing::EndsWith(" 25")));
+    EXPECT_EQ(rig.db().getTotalPalPoint(), isFree ? 50 : 45);
+
+    rig.dismiss();
+    rig.press("storeBtn");
+    EXPECT_TRUE(rig.isAt(scene::storeController));
+  }
+}
+
 TEST(CapsuleMachine, TheBannerIsLetteredInTheLanguageThatThePlayerReads) {
   const struct {
     const char* edition;
