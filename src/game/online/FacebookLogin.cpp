@@ -110,7 +110,7 @@ void FacebookLogin::signIn(const FacebookIdentity& identity, const OnResult<User
   const auto call = db_.isFacebookLogin() ? &Parse::loginWithFacebook : &Parse::linkingWithFacebook;
   backend_.resender.keepTrying(scope_, [=, this](const Resender::Again& again) {
     (backend_.parse.*call)(identity, scope_, [=, this](ParseResult<UserRecord> result) {
-      if (!result.succeeded()) return again();
+      if (!result.succeeded()) return result.isRefusedForGood() ? failAloud() : again();
       if (result.response->objectId.empty()) describeOwnAccount(*result.response, identity, backend_.parse, db_);
       then(result);
     });

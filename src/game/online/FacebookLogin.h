@@ -39,8 +39,8 @@ public:
   /// The one toast to show in place of the one before; nothing removes that one.
   StatusToasts toastChanged;
 
-  /// Always calls back later. Only the social network's steps can fail: the backend's are repeated until they succeed.
-  /// A call during a login joins that login.
+  /// Always calls back later. The backend's steps are repeated until they succeed, unless the backend refuses one for
+  /// good. A call during a login joins that login.
   ///
   /// A link has status 201 and a record that holds the account's ids and names, but no progress and no invitations.
   void loginToParse(bool showToasts, const engine::Scope& owner, OnResult<UserRecord> onResult);

@@ -20,6 +20,9 @@ struct ParseResult {
   std::optional<std::time_t> time;
 
   bool succeeded() const { return response.has_value(); }
+
+  /// The backend turned the request down for a reason that the same request will meet again.
+  bool isRefusedForGood() const { return status >= 400 && status < 500; }
 };
 
 template <class Response>

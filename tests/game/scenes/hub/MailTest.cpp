@@ -140,6 +140,27 @@ TEST_F(Mail, ALinkKeepsTheInviteCodeAndTheInvitations) {
   EXPECT_EQ(ann.db().getTotalCoin(), before.totalCoin);
 }
 
+TEST_F(Mail, ALinkThatTheBackendRefusesForGoodGivesTheHubBack) {
+  const std::string username = ann.db().dbSettings.defaultUsername.value();
+  int links = 0;
+  ann.phone.http.fateOf = [&](const device::HttpRequest& request) {
+    if (request.body.find("authData") == std::string::npos) return device::Fate();
+    // A lost request is sent again; a refusal would be the same the next time.
+    return ++links == 1 ? device::Fate::loseRequest() : device::Fate::answer(401, R"({"code":190,"error":"no"})");
+  };
+  ann.phone.socialSheets.names.alwaysAnswer("Ann");
+  ann.tapObject("facebookLoginBtn");
+  ann.wait(1s);
+  EXPECT_TRUE(ann.showsText(ann.text("loginfailed")));
+  ann.wait(10s);
+  EXPECT_EQ(links, 2);
+  EXPECT_FALSE(ann.db().isFacebookLogin());
+  EXPECT_TRUE(ann.shows("facebookLoginBtn"));
+  EXPECT_FALSE(ann.showsText(ann.text("sayinghi")));
+  openInvitations(ann, 0);
+  EXPECT_TRUE(ann.showsText(username));
+}
+
 TEST_F(Mail, OnlyAFriendsCodeCounts) {
   GameRig bob({.seed = 2, .server = &server});
   bob.launchToDoors();
