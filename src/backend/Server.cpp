@@ -5,6 +5,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "backend/DataFolder.h"
 #include "backend/HttpListener.h"
 #include "backend/RestApi.h"
 #include "backend/social/GraphApi.h"
@@ -58,6 +59,7 @@ struct Server::Implementation {
 
   const ServerOptions options;
   const Catalog catalog{options.contentFolder, options.edition};
+  const DataFolder folder{options.dataFolder};
   Store store{options.dataFolder};
   Chance chance{options.seed};
   const Context context{options, catalog, store, chance};

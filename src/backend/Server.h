@@ -16,7 +16,8 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;  ///< 0 takes any free port.
 
-  /// Holds the server's one file, "backend.db". Without a folder everything is kept in memory.
+  /// Holds the server's files, "backend.db" and its lock, for the server's owner alone. One server at a time may use
+  /// it. Without a folder everything is kept in memory.
   std::filesystem::path dataFolder;
   std::filesystem::path contentFolder = "assets/content";
   std::filesystem::path pictureFolder = "assets/images/chefs";

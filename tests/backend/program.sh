@@ -23,6 +23,9 @@ server=$SERVER_PID
 read -r -t 20 greeting <&"${SERVER[0]}"
 [[ $greeting == *"listening on http://127.0.0.1:"* ]]
 expect_status 1 --port "${greeting##*:}" --data "$data/second"
+# A second server on the same folder says so and ends.
+message=$(timeout 20 "$program" --port 0 --data "$data/first" 2>&1) && exit 1
+[[ $message == *"another server is already using $data/first"* ]] || { echo "$message"; exit 1; }
 
 kill -TERM "$server"
 wait "$server"
