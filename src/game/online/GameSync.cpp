@@ -27,7 +27,9 @@ GameSync::GameSync(Parse& parse, Resender& resender, JournalPusher& pusher, User
 
 void GameSync::synchronize(SignIn signIn, const engine::Scope& owner, OnSynced onSynced) {
   waiting_.push_back(owner.guard(std::move(onSynced)));
-  if (waiting_.size() == 1) run(signIn);
+  if (waiting_.size() > 1) return;
+  user_.retryRefusedClaims();
+  run(signIn);
 }
 
 void GameSync::fetchAllData(bool isForced, const engine::Scope& owner,
@@ -80,7 +82,8 @@ void GameSync::pushAndRestore(const SignIn& signIn, const UserRecord& user, int 
     if (user_.hasUnsentClaims() || user_.acceptedCount() != claimsAtSignIn) {
       return user_.sendClaims(scope_, [=, this] { run(signIn); });
     }
-    restoreProgress(db_, user, changes);
+    // The record lacks what a refused claim gave, which the saved game keeps until the backend takes the claim.
+    if (!user_.hasRefusedClaims()) restoreProgress(db_, user, changes);
     finish(user);
   });
 }

@@ -1,14 +1,24 @@
 #include "game/online/JournalPusher.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "device/Console.h"
 #include "game/db/DbManager.h"
 #include "game/online/Parse.h"
 #include "game/online/Requests.h"
 #include "game/online/Resender.h"
 
 namespace game {
+namespace {
 
-JournalPusher::JournalPusher(Parse& parse, Resender& resender, DbManager& db)
-    : parse_(parse), resender_(resender), db_(db) {}
+/// So many rows are named in the log, and the others counted.
+constexpr int kRowsNamed = 20;
+
+}  // namespace
+
+JournalPusher::JournalPusher(Parse& parse, Resender& resender, DbManager& db, device::Console& console)
+    : parse_(parse), resender_(resender), db_(db), console_(console) {}
 
 void JournalPusher::pushChanges(const engine::Scope& owner, OnPushed onPushed) {
   waiting_.push_back(owner.guard(std::move(onPushed)));
@@ -53,6 +63,10 @@ void JournalPusher::send(const PendingPush& push, std::function<void(bool)> then
     if (!isStillOurs(push)) return finish(false);
     const auto onResult = [=, this](const ParseResult<Accepted>& result) {
       if (!isStillOurs(push)) return finish(false);
+      if (result.isRefusedForGood()) {
+        giveUp(push, result.status, result.code);
+        return finish(false);
+      }
       if (!result.succeeded() || !settle(push)) return again();
       ++acceptedCount_;
       finish(true);
@@ -64,6 +78,24 @@ void JournalPusher::send(const PendingPush& push, std::function<void(bool)> then
 /// False once the player has gone over to another account, whose file has a journal of its own.
 bool JournalPusher::isStillOurs(const PendingPush& push) const {
   return db_.dbSettings.pendingPush == push && parse_.userId() == push.userId;
+}
+
+/// A refused update changes nothing on the backend, so its rows go with the next set, together with those added since.
+void JournalPusher::giveUp(const PendingPush& push, int status, int code) {
+  db_.set(&DbSettings::pendingPush, std::nullopt);
+  const auto rows = db_.all<std::string>(
+      "SELECT itemId || ' ' || value FROM parseCacheTable WHERE NOT instr(itemId, 'region') AND id > ? AND id <= ?"
+      " ORDER BY id",
+      namedUpTo_, push.lastRowId);
+  namedUpTo_ = std::max(namedUpTo_, push.lastRowId);
+  if (rows.empty()) return;
+  const auto named = std::min<std::size_t>(rows.size(), kRowsNamed);
+  std::string list =
+      fmt::format("{}", fmt::join(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(named), ", "));
+  if (rows.size() > named) list += fmt::format(" and {} more", rows.size() - named);
+  console_.print(fmt::format(
+      "The backend refuses for good (status {}, code {}) the journal's rows {}. They stay for the next push.", status,
+      code, list));
 }
 
 bool JournalPusher::settle(const PendingPush& push) {

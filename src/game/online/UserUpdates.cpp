@@ -1,8 +1,11 @@
 #include "game/online/UserUpdates.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
+#include "device/Console.h"
 #include "game/db/DbManager.h"
 #include "game/online/JournalPusher.h"
 #include "game/online/Parse.h"
@@ -11,8 +14,9 @@
 
 namespace game {
 
-UserUpdates::UserUpdates(Parse& parse, Resender& resender, JournalPusher& pusher, DbManager& db)
-    : parse_(parse), resender_(resender), pusher_(pusher), db_(db) {}
+UserUpdates::UserUpdates(Parse& parse, Resender& resender, JournalPusher& pusher, DbManager& db,
+                         device::Console& console)
+    : parse_(parse), resender_(resender), pusher_(pusher), db_(db), console_(console) {}
 
 void UserUpdates::claimDailyReward(const std::string& kind, int amount, int day) {
   const Transaction transaction(db_);
@@ -82,9 +86,19 @@ void UserUpdates::sendNextClaim() {
   resender_.keepTrying(scope_, [this, finish, claim = *next](const Resender::Again& again) {
     if (!isDue(claim)) return finish();
     const auto onResult = [=, this](const ParseResult<Accepted>& result) {
+      if (result.isRefusedForGood()) {
+        setAside(claim, result.status, result.code);
+        return finish();
+      }
       result.succeeded() && settle(claim) ? finish() : again();
     };
     parse_.updateObject(parse_.userId(), claim.body, scope_, onResult, claim.requestId);
+  });
+}
+
+bool UserUpdates::hasRefusedClaims() const {
+  return std::ranges::any_of(db_.dbSettings.pendingClaims, [this](const PendingClaim& claim) {
+    return isRefused(claim) && (claim.userId.empty() || claim.userId == parse_.userId());
   });
 }
 
@@ -95,7 +109,20 @@ bool UserUpdates::hasUnsentClaims() const {
 /// False once the player has gone over to another account, whose file has claims of its own.
 bool UserUpdates::isDue(const PendingClaim& claim) const {
   return parse_.isSignedIn() && (claim.userId.empty() || claim.userId == parse_.userId()) &&
-         std::ranges::count(db_.dbSettings.pendingClaims, claim) > 0;
+         std::ranges::count(db_.dbSettings.pendingClaims, claim) > 0 && !isRefused(claim);
+}
+
+bool UserUpdates::isRefused(const PendingClaim& claim) const {
+  return std::ranges::count(refused_, claim.requestId) > 0;
+}
+
+void UserUpdates::setAside(const PendingClaim& claim, int status, int code) {
+  refused_.push_back(claim.requestId);
+  if (std::ranges::count(named_, claim.requestId) > 0) return;
+  named_.push_back(claim.requestId);
+  console_.print(
+      fmt::format("The backend refuses for good (status {}, code {}) the claim {}. It stays for the next sync.", status,
+                  code, claim.body));
 }
 
 bool UserUpdates::settle(const PendingClaim& claim) {

@@ -6,6 +6,10 @@
 
 #include "engine/base/Scope.h"
 
+namespace device {
+class Console;
+}
+
 namespace game {
 
 class DbManager;
@@ -15,10 +19,11 @@ struct PendingClaim;
 class Resender;
 
 /// What is written straight into the player's record, past the journal. A claim is saved until the backend has accepted
-/// it, so that it counts exactly once; make it in the transaction that gives the reward.
+/// it, so that it counts exactly once; make it in the transaction that gives the reward. One that the backend refuses
+/// for good stays saved, is named in the log, and is sent again by the next sync.
 class UserUpdates {
 public:
-  UserUpdates(Parse& parse, Resender& resender, JournalPusher& pusher, DbManager& db);
+  UserUpdates(Parse& parse, Resender& resender, JournalPusher& pusher, DbManager& db, device::Console& console);
 
   /// `kind` is "diamond", "coin" or an ingredient's id; any other records only the day. An ingredient must already
   /// have been added to the local stock.
@@ -32,6 +37,10 @@ public:
 
   bool hasUnsentClaims() const;
 
+  /// Whether the backend has refused a saved claim of the signed-in player since `retryRefusedClaims`.
+  bool hasRefusedClaims() const;
+  void retryRefusedClaims() { refused_.clear(); }
+
   /// Rises with each claim that the backend accepts.
   int acceptedCount() const { return acceptedCount_; }
 
@@ -44,12 +53,18 @@ private:
   void sendNextClaim();
   bool isDue(const PendingClaim& claim) const;
   bool settle(const PendingClaim& claim);
+  void setAside(const PendingClaim& claim, int status, int code);
+  bool isRefused(const PendingClaim& claim) const;
 
   Parse& parse_;
   Resender& resender_;
   JournalPusher& pusher_;
   DbManager& db_;
+  device::Console& console_;
   std::vector<std::function<void()>> waiting_;
+  /// The request ids of the claims refused, and of those that the log has named.
+  std::vector<std::string> refused_;
+  std::vector<std::string> named_;
   bool sending_ = false;
   int acceptedCount_ = 0;
   engine::Scope scope_;

@@ -2,6 +2,7 @@
 
 #include "game/db/Journal.h"
 #include "game/db/Ledger.h"
+#include "game/online/ParseHelper.h"
 #include "game/rules/GameClock.h"
 #include "game/ui/Ui.h"
 #include "support/game/GameRig.h"
@@ -61,6 +62,61 @@ TEST_F(LifeCycle, ProgressThatCannotBeSavedIsUndoneAndThePlayerIsToldOnce) {
   const auto isWarning = [&](const device::Alert& alert) { return alert.message == text("savefailed"); };
   EXPECT_EQ(std::ranges::count_if(phone.alerts.asked, isWarning), 1);
   EXPECT_EQ(db().getTotalDiamond(), diamonds);
+}
+
+TEST_F(LifeCycle, WhatTheBackendRefusesForGoodHoldsNoStartUpAndWaitsInTheSavedGame) {
+  launchToDoors();
+  const auto countRows = [&] { return db().value<int>("SELECT COUNT(*) FROM parseCacheTable"); };
+  const auto sentWith = [&](std::string_view part) {
+    return std::ranges::count_if(phone.http.requests,
+                                 [&](const auto& request) { return request.body.find(part) != std::string::npos; });
+  };
+  const auto refusals = [&] {
+    return std::ranges::count_if(
+        phone.console.lines, [](const std::string& line) { return line.starts_with("The backend refuses for good"); });
+  };
+  // No game can read a level that high, so the backend takes no set that lists it.
+  db().run("UPDATE itemTable SET unlocked = 1, learned = 1, curLevel = 5000 WHERE itemId = 'nigiri_1'");
+  earn(db(), Currency::Coin, 250);
+  phone.http.fateOf = [](const device::HttpRequest& request) {
+    if (request.body.find("dailyRewards") == std::string::npos) return Fate();
+    return Fate::answer(400, R"({"code":111,"error":"dailyRewards has the wrong shape"})");
+  };
+  {
+    const Transaction transaction(db());
+    db().addDiamond(1);
+    db().run("UPDATE dailyRewardTable SET claimed = 1, claimTime = ? WHERE rewardId = 'reward_1'", phone.system.now());
+    game().backend.user.claimDailyReward("diamond", 1, 1);
+  }
+  const int coins = static_cast<int>(db().getTotalCoin());
+  const int diamonds = db().getTotalDiamond();
+  const int rows = countRows();
+
+  phone.console.lines.clear();
+  launchToDoors();
+  EXPECT_TRUE(state().loginUser);
+  EXPECT_EQ(refusals(), 2);
+  EXPECT_EQ(countRows(), rows);
+  EXPECT_EQ(db().dbSettings.pendingClaims.size(), 1u);
+  EXPECT_EQ(std::tuple(static_cast<int>(db().getTotalCoin()), db().getTotalDiamond()), std::tuple(coins, diamonds));
+
+  // The next push and the next sync try again, and the log names nothing twice.
+  const auto pushes = sentWith("sushiLevel");
+  const auto claims = sentWith("dailyRewards");
+  game().backend.pusher.pushChanges();
+  goAway(601s);
+  wait(5s);
+  EXPECT_EQ(refusals(), 2);
+  EXPECT_GE(sentWith("sushiLevel"), pushes + 2);
+  EXPECT_GE(sentWith("dailyRewards"), claims + 1);
+
+  db().run("UPDATE itemTable SET curLevel = 5 WHERE itemId = 'nigiri_1'");
+  phone.http.fateOf = [](const auto&) { return Fate(); };
+  goAway(601s);
+  EXPECT_TRUE(waitUntil([&] { return countRows() == 0 && db().dbSettings.pendingClaims.empty(); }));
+  launchToDoors();
+  EXPECT_EQ(std::tuple(static_cast<int>(db().getTotalCoin()), db().getTotalDiamond()), std::tuple(coins, diamonds));
+  EXPECT_EQ(state().loginUser->dailyRewards, std::vector{1});
 }
 
 TEST_F(LifeCycle, OnlyAnAbsenceOfOverTenMinutesClosesTheDoorsAndSyncs) {
