@@ -1,140 +1,299 @@
 #include "backend/HttpListener.h"
 
-#include <httplib.h>
-
 #include <algorithm>
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
+#include <vector>
 
 #include "backend/base/Dates.h"
 
 namespace backend {
 namespace {
 
-constexpr std::size_t kLargestBody = 1 << 20;
-constexpr int kPayloadTooLarge = 413;
-constexpr int kNotFound = 404;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using Socket = Tcp::socket;
 
-Request translate(const httplib::Request& from) {
-  Request request{.method = from.method, .path = from.path};
-  if (const auto mark = from.target.find('?'); mark != std::string::npos) {
-    request.query = Parameters::fromForm(std::string_view(from.target).substr(mark + 1));
-  }
-  for (auto [name, value] : from.headers) {
-    std::string lowered = name;
-    std::ranges::transform(name, lowered.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    request.headers.set(lowered, value);
-  }
+constexpr std::size_t kLargestBody = 1 << 20;
+constexpr std::uint32_t kLargestHead = 16 << 10;
+constexpr std::size_t kFirstRead = 4 << 10;
+// Sockets wait on the network, so few threads serve them all.
+constexpr int kNetworkThreads = 2;
+// Each password hash takes 16 MiB while it runs.
+constexpr unsigned kMostWorkers = 8;
+
+Response malformed() {
+  return Refusal(ErrorCode::invalidJson, "malformed request").response();
+}
+
+std::string lowered(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return lower;
+}
+
+std::string_view view(beast::string_view text) {
+  return {text.data(), text.size()};
+}
+
+Request translate(const http::request<http::string_body>& from) {
+  const std::string_view target = view(from.target());
+  const auto mark = target.find('?');
+  Request request{.method = std::string(view(from.method_string())), .path = unescapePath(target.substr(0, mark))};
+  if (mark != target.npos) request.query = Parameters::fromForm(target.substr(mark + 1));
+  for (const auto& field : from)
+    request.headers.set(lowered(view(field.name_string())), std::string(view(field.value())));
+  if (request.method != "GET" && request.method != "HEAD") request.body = from.body();
   return request;
 }
 
-void write(const Response& response, httplib::Response& to) {
-  to.status = response.status;
-  to.set_content(response.body, response.contentType);
+/// What the handler never sees: bodies that are not plain forms or JSON.
+bool isUnreadable(const Request& request) {
+  const std::string encoding = request.headers["content-encoding"];
+  return request.headers["content-type"].find("multipart/form-data") != std::string::npos ||
+         !(encoding.empty() || encoding == "identity");
 }
 
-/// Gives the library's own refusals the form of ours.
-void explainRefusal(const httplib::Request&, httplib::Response& to) {
-  if (!to.body.empty()) return;
-  if (to.status == kPayloadTooLarge) return write(Refusal(ErrorCode::tooLarge, "the body is too large").response(), to);
-  if (to.status == kNotFound) return write(Refusal::unknownPath().response(), to);
-  write(Refusal(ErrorCode::invalidJson, "malformed request").response(), to);
-}
+/// Counts the connections of each client address, and refuses those beyond the caps.
+class Admissions {
+public:
+  explicit Admissions(const ServerOptions& options)
+      : most_(options.connections), mostPerAddress_(options.connectionsPerAddress) {}
 
-/// The library's own limit does not cover chunked and compressed bodies.
-bool readBody(const httplib::ContentReader& reader, std::string& body, httplib::Response& to) {
-  const bool complete = reader([&](const char* data, std::size_t size) {
-    body.append(data, size);
-    return body.size() <= kLargestBody;
-  });
-  if (body.size() > kLargestBody) to.status = kPayloadTooLarge;
-  return complete;
+  bool admit(const asio::ip::address& address) {
+    const std::scoped_lock lock(mutex_);
+    int& held = held_[address];
+    if (total_ >= most_ || held >= mostPerAddress_) {
+      if (held == 0) held_.erase(address);
+      return false;
+    }
+    ++held;
+    ++total_;
+    return true;
+  }
+
+  void release(const asio::ip::address& address) {
+    const std::scoped_lock lock(mutex_);
+    if (--held_[address] == 0) held_.erase(address);
+    --total_;
+  }
+
+private:
+  const int most_;
+  const int mostPerAddress_;
+  std::mutex mutex_;
+  std::map<asio::ip::address, int> held_;
+  int total_ = 0;
+};
+
+/// One client's connection: it reads requests one after the other, each within the deadline, and hands each to the
+/// workers, so that no thread ever waits for the client.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+  struct Shared {
+    const ServerOptions& options;
+    const HttpListener::Handler& handler;
+    asio::thread_pool& workers;
+    Admissions& admissions;
+  };
+
+  Connection(Socket socket, asio::ip::address address, Shared& shared)
+      : stream_(std::move(socket)), address_(std::move(address)), shared_(shared) {}
+
+  ~Connection() { shared_.admissions.release(address_); }
+
+  void start() { awaitRequest(); }
+
+private:
+  /// Waits, no longer than the idle time, for the first bytes of the next request.
+  void awaitRequest() {
+    if (buffer_.size() > 0) return readHead();
+    stream_.expires_after(shared_.options.idleTimeout);
+    stream_.async_read_some(buffer_.prepare(kFirstRead),
+                            [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                              if (error) return self->close();
+                              self->buffer_.commit(size);
+                              self->readHead();
+                            });
+  }
+
+  void readHead() {
+    stream_.expires_after(shared_.options.requestDeadline);
+    parser_.emplace();
+    parser_->header_limit(kLargestHead);
+    parser_->body_limit(kLargestBody);
+    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, auto) {
+      if (error) return self->refuse(error);
+      if (self->parser_->get()[http::field::expect] == "100-continue") return self->sendContinue();
+      self->readBody();
+    });
+  }
+
+  void sendContinue() {
+    continue_.emplace(http::status::continue_, parser_->get().version());
+    http::async_write(stream_, *continue_, [self = shared_from_this()](beast::error_code error, auto) {
+      if (error) return self->close();
+      self->readBody();
+    });
+  }
+
+  /// Still within the deadline that the head started.
+  void readBody() {
+    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, auto) {
+      if (error) return self->refuse(error);
+      self->work();
+    });
+  }
+
+  /// Answers a request that cannot be read, where there is still a client to hear it.
+  void refuse(beast::error_code error) {
+    if (error == http::error::body_limit) {
+      return answer(Refusal(ErrorCode::tooLarge, "the body is too large").response(), false);
+    }
+    static const auto& parsing = beast::error_code(http::error::bad_method).category();
+    if (error.category() == parsing && error != http::error::end_of_stream && error != http::error::partial_message) {
+      return answer(malformed(), false);
+    }
+    close();
+  }
+
+  void work() {
+    const bool keepAlive = parser_->get().keep_alive();
+    Request request = translate(parser_->get());
+    parser_.reset();
+    asio::post(shared_.workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
+      Response response = isUnreadable(request) ? malformed() : self->shared_.handler(request);
+      asio::post(self->stream_.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
+        self->answer(std::move(response), keepAlive);
+      });
+    });
+  }
+
+  void answer(Response response, bool keepAlive) {
+    response_.emplace(static_cast<http::status>(response.status), 11);
+    if (!response.contentType.empty()) response_->set(http::field::content_type, response.contentType);
+    response_->set(http::field::date, httpDate(shared_.options.now()));
+    response_->body() = std::move(response.body);
+    response_->keep_alive(keepAlive);
+    response_->prepare_payload();
+    stream_.expires_after(shared_.options.requestDeadline);
+    http::async_write(stream_, *response_, [self = shared_from_this(), keepAlive](beast::error_code error, auto) {
+      self->response_.reset();
+      if (error) return self->close();
+      if (!keepAlive) return self->finish();
+      self->awaitRequest();
+    });
+  }
+
+  /// Reads what the client still sends, until it hangs up or the deadline passes: closing with unread bytes would
+  /// reset the connection, and the client could lose the answer.
+  void finish() {
+    beast::error_code ignored;
+    stream_.socket().shutdown(Tcp::socket::shutdown_send, ignored);
+    drain();
+  }
+
+  void drain() {
+    stream_.async_read_some(buffer_.prepare(kFirstRead), [self = shared_from_this()](beast::error_code error, auto) {
+      if (error) return self->close();
+      self->drain();
+    });
+  }
+
+  void close() {
+    beast::error_code ignored;
+    stream_.socket().shutdown(Tcp::socket::shutdown_both, ignored);
+    stream_.close();
+  }
+
+  beast::tcp_stream stream_;
+  const asio::ip::address address_;
+  Shared& shared_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<http::response<http::empty_body>> continue_;
+  std::optional<http::response<http::string_body>> response_;
+};
+
+unsigned workerCount() {
+  return std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers);
 }
 
 }  // namespace
 
-class HttpListener::Implementation : httplib::Server {
+class HttpListener::Implementation {
 public:
-  Implementation(const ServerOptions& options, HttpListener::Handler handler) {
-    route(std::move(handler));
-    set_post_routing_handler([now = options.now](auto&, auto& to) { to.set_header("Date", httpDate(now())); });
-    bind(options.host, options.port);
-    acceptor_ = std::thread([this] { listen_after_bind(); });
+  Implementation(const ServerOptions& options, HttpListener::Handler handler)
+      : options_(options), handler_(std::move(handler)), admissions_(options) {
+    listen(options.host, options.port);
+    accept();
+    for (int thread = 0; thread < kNetworkThreads; ++thread) threads_.emplace_back([this] { network_.run(); });
   }
 
-  ~Implementation() override {
-    const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-    ::shutdown(listening, SHUT_RDWR);
-    {
-      const std::scoped_lock lock(mutex_);
-      for (const socket_t connection : connections_) ::shutdown(connection, SHUT_RDWR);
-    }
-    acceptor_.join();
-    ::close(listening);
+  ~Implementation() {
+    network_.stop();
+    for (std::thread& thread : threads_) thread.join();
+    // What the workers are doing finishes before anything that they call is gone.
+    workers_.join();
   }
 
   int port() const { return port_; }
 
 private:
-  void route(HttpListener::Handler handler) {
-    const auto withoutBody = [handler](const httplib::Request& from, httplib::Response& to) {
-      write(handler(translate(from)), to);
-    };
-    const auto withBody = [handler](const httplib::Request& from, httplib::Response& to,
-                                    const httplib::ContentReader& reader) {
-      if (from.is_multipart_form_data()) return explainRefusal(from, to);
-      Request request = translate(from);
-      if (readBody(reader, request.body, to)) write(handler(request), to);
-    };
-    Get(".*", withoutBody).Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
-    set_payload_max_length(kLargestBody);
-    set_error_handler(httplib::Server::Handler(explainRefusal));
-  }
-
-  void bind(const std::string& host, int port) {
-    set_tcp_nodelay(true);
-    // By default the library lets two servers share a port, and with it each other's players.
-    set_socket_options([](socket_t socket) {
-      const int yes = 1;
-      ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    port_ = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-    if (port_ < 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
-    // The library's queue of five would make a burst of picture requests wait a second.
-    ::listen(svr_sock_, SOMAXCONN);
-  }
-
-  /// One request for each connection, so that an idle client holds neither a thread nor the server's end.
-  bool process_and_close_socket(socket_t connection) override {
-    if (admit(connection)) {
-      httplib::detail::process_client_socket(connection, read_timeout_sec_, 0, write_timeout_sec_, 0,
-                                             [this](httplib::Stream& stream) { return answer(stream); });
+  void listen(const std::string& host, int port) {
+    beast::error_code error;
+    const auto addresses = Tcp::resolver(network_).resolve(host, std::to_string(port), Tcp::resolver::passive, error);
+    for (const auto& entry : addresses) {
+      acceptor_ = Tcp::acceptor(network_);
+      acceptor_.open(entry.endpoint().protocol(), error);
+      // Lets a restarted server have its port at once, but never two servers share it.
+      if (!error) acceptor_.set_option(Tcp::acceptor::reuse_address(true), error);
+      if (!error) acceptor_.bind(entry.endpoint(), error);
+      if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
+      if (!error) {
+        port_ = acceptor_.local_endpoint().port();
+        return;
+      }
     }
-    const std::scoped_lock lock(mutex_);
-    connections_.erase(connection);
-    return ::close(connection) == 0;
+    throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
   }
 
-  bool admit(socket_t connection) {
-    const std::scoped_lock lock(mutex_);
-    connections_.insert(connection);
-    return svr_sock_ != INVALID_SOCKET;
-  }
-
-  bool answer(httplib::Stream& stream) {
-    bool closed = false;
-    return process_request(stream, /*close_connection=*/true, closed, [](httplib::Request& request) {
-      // Compressing the game data takes far longer than sending it.
-      request.headers.erase("Accept-Encoding");
-      request.ranges.clear();
+  void accept() {
+    acceptor_.async_accept(asio::make_strand(network_), [this](beast::error_code error, Socket socket) {
+      if (error == asio::error::operation_aborted) return;
+      if (!error) admit(std::move(socket));
+      accept();
     });
   }
 
+  void admit(Socket socket) {
+    beast::error_code error;
+    const auto peer = socket.remote_endpoint(error);
+    if (error || !admissions_.admit(peer.address())) return;
+    socket.set_option(Tcp::no_delay(true), error);
+    std::make_shared<Connection>(std::move(socket), peer.address(), shared_)->start();
+  }
+
+  const ServerOptions& options_;
+  const HttpListener::Handler handler_;
+  Admissions admissions_;
+  // Before the network, whose end lets go of the connections that use it.
+  Connection::Shared shared_{options_, handler_, workers_, admissions_};
+  asio::io_context network_{kNetworkThreads};
+  asio::thread_pool workers_{workerCount()};
+  Tcp::acceptor acceptor_{network_};
   int port_ = 0;
-  std::mutex mutex_;
-  std::set<socket_t> connections_;
-  std::thread acceptor_;
+  std::vector<std::thread> threads_;
 };
 
 HttpListener::HttpListener(const ServerOptions& options, Handler handler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,14 @@ std::int64_t systemTime();
 struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;  ///< 0 takes any free port.
+
+  /// What a client may hold of the server. A connection beyond the caps is closed at once, unanswered.
+  int connections = 4096;
+  int connectionsPerAddress = 64;
+  /// A connection that sends nothing for this long between requests is closed.
+  std::chrono::milliseconds idleTimeout{5'000};
+  /// A request must arrive whole, and its answer be taken, within this time of its first byte.
+  std::chrono::milliseconds requestDeadline{10'000};
 
   /// Holds the server's files, "backend.db" and its lock, for the server's owner alone. One server at a time may use
   /// it. Without a folder everything is kept in memory.

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <charconv>
 #include <csignal>
@@ -18,16 +20,36 @@ Serves Tamberlo's accounts, game data and social network to any number of player
   --edition E       world (default) or japan
   --app-id ID       with --rest-key KEY: the keys that games must show
                     (default: the development keys that the game is built with)
+  --connections N   the most connections at once (default 4096)
+  --connections-per-address N
+                    the most connections at once from one address (default 64);
+                    behind a proxy, all come from the proxy's
   --help            show this text
 )";
 
 constexpr int kUsageError = 2;
 
-int portOf(const std::string& text) {
-  std::uint16_t port = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (error != std::errc() || *end != '\0') throw std::invalid_argument("not a port: " + text);
-  return port;
+template <class Number>
+Number numberOf(const std::string& text, const char* what) {
+  Number number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || *end != '\0') throw std::invalid_argument(std::string("not ") + what + ": " + text);
+  return number;
+}
+
+int countOf(const std::string& text) {
+  const int count = numberOf<int>(text, "a count");
+  if (count < 1) throw std::invalid_argument("not a count: " + text);
+  return count;
+}
+
+/// Every connection takes a file descriptor, and the default allows only about a thousand.
+void allowConnections(int connections) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  constexpr rlim_t kOwnFiles = 64;
+  limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, rlim_t(connections) + kOwnFiles));
+  ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 backend::ServerOptions optionsFrom(const std::vector<std::string>& arguments) {
@@ -42,13 +64,17 @@ backend::ServerOptions optionsFrom(const std::vector<std::string>& arguments) {
       return arguments[at + 1];
     };
     if (name == "--port") {
-      options.port = portOf(value());
+      options.port = numberOf<std::uint16_t>(value(), "a port");
     } else if (name == "--data") {
       options.dataFolder = value();
     } else if (name == "--host") {
       options.host = value();
     } else if (name == "--edition") {
       options.edition = value();
+    } else if (name == "--connections") {
+      options.connections = countOf(value());
+    } else if (name == "--connections-per-address") {
+      options.connectionsPerAddress = countOf(value());
     } else if (name == "--app-id" || name == "--rest-key") {
       (name == "--app-id" ? options.appId : options.restKey) = value();
       ++keys;
@@ -69,6 +95,7 @@ void serveUntilStopped(backend::ServerOptions options) {
   sigaddset(&stops, SIGTERM);
   sigaddset(&stops, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  allowConnections(options.connections);
 
   const backend::Server server(std::move(options));
   std::cout << "tamberlo-backend is listening on " << server.address() << std::endl;

@@ -17,6 +17,7 @@ expect_status 2 --port 0
 expect_status 2 --port 70000 --data "$data"
 expect_status 2 --port 0 --data "$data" --edition mars
 expect_status 2 --port 0 --data "$data" --app-id alone
+expect_status 2 --port 0 --data "$data" --connections-per-address 0
 
 coproc SERVER { exec "$program" --port 0 --data "$data/first"; }
 server=$SERVER_PID

@@ -34,7 +34,9 @@ std::string readToEnd(int descriptor) {
 }  // namespace
 
 std::string RawRequest::bytes() const {
-  std::string text = method + " " + target + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+  // The answer is read to the end of the connection.
+  std::string text = method + " " + target +
+                     " HTTP/1.1\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
   for (const auto& [name, value] : headers) text += name + ": " + value + "\r\n";
   return text + "\r\n" + body;
 }

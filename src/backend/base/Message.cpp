@@ -9,7 +9,7 @@
 namespace backend {
 namespace {
 
-std::string unescape(std::string_view text) {
+std::string unescape(std::string_view text, bool plusIsSpace) {
   std::string plain;
   for (std::size_t at = 0; at < text.size(); ++at) {
     unsigned char byte = 0;
@@ -18,7 +18,7 @@ std::string unescape(std::string_view text) {
       plain += static_cast<char>(byte);
       at += 2;
     } else {
-      plain += text[at] == '+' ? ' ' : text[at];
+      plain += plusIsSpace && text[at] == '+' ? ' ' : text[at];
     }
   }
   return plain;
@@ -45,7 +45,8 @@ Parameters Parameters::fromForm(std::string_view form) {
   Parameters parameters;
   for (const std::string_view pair : split(form, '&')) {
     const auto equals = pair.find('=');
-    if (equals != pair.npos) parameters.set(unescape(pair.substr(0, equals)), unescape(pair.substr(equals + 1)));
+    if (equals != pair.npos)
+      parameters.set(unescape(pair.substr(0, equals), true), unescape(pair.substr(equals + 1), true));
   }
   return parameters;
 }
@@ -53,6 +54,10 @@ Parameters Parameters::fromForm(std::string_view form) {
 std::string Parameters::operator[](std::string_view name) const {
   const auto found = values_.find(name);
   return found == values_.end() ? std::string() : found->second;
+}
+
+std::string unescapePath(std::string_view path) {
+  return unescape(path, false);
 }
 
 Response Response::json(const Json& value, int status) {

@@ -26,6 +26,9 @@ private:
   std::map<std::string, std::string, std::less<>> values_;
 };
 
+/// Undoes the escapes of a URL's path, where "+" stands for itself.
+std::string unescapePath(std::string_view path);
+
 struct Request {
   std::string method;
   std::string path;
