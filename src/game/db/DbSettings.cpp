@@ -39,6 +39,7 @@ void forEachField(auto visit) {
   visit("dailyDiamondEndTime", &DbSettings::dailyDiamondEndTime);
   visit("lastFreeGachaDateTime", &DbSettings::lastFreeGachaDateTime);
   visit("inviteTickets", &DbSettings::inviteTickets);
+  visit("answeredRequests", &DbSettings::answeredRequests);
 }
 
 void store(Json& slot, const auto& value) {

@@ -82,6 +82,9 @@ struct DbSettings {
   std::optional<GameTime> lastFreeGachaDateTime;
   /// The friends who sent a country ticket.
   std::vector<std::string> inviteTickets;
+  /// The friends' requests that have been answered, or whose gift was taken, and which the social network may still
+  /// hold because their deletion failed.
+  std::vector<std::string> answeredRequests;
 
   bool operator==(const DbSettings&) const = default;
 };

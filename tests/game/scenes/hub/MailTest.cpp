@@ -103,6 +103,41 @@ TEST_F(Mail, AFriendsRequestIsAnsweredAndTheGiftUsedOnce) {
   EXPECT_FALSE(ann.showsText(ann.text("use")));
 }
 
+TEST_F(Mail, AGiftWhoseDeletionFailsIsNotUsedAgain) {
+  GameRig bob({.seed = 2, .server = &server});
+  bob.launchToHub();
+  linkAccount(bob, "Bob");
+  linkAccount(ann, "Ann");
+  bob.phone.socialSheets.recipients.alwaysAnswer({ann.game().backend.parse.facebookId.value()});
+  bob.game().facebook.sendAppRequest(AppRequestKind::SendStamina, engine::Scope());
+  bob.wait(500ms);
+
+  ann.launchToHub();
+  ann.game().stamina.reduceStamina(10);
+  openScroll(ann, "newsletterBtn");
+  // The mail has come, and then the network goes.
+  ann.phone.http.online = false;
+  ann.tapText(ann.text("use"));
+  ann.wait(2s);
+  EXPECT_EQ(ann.db().getTotalStamina(), 14);
+  ann.tapObject("closeBtn");
+  ann.wait(1s);
+  openScroll(ann, "newsletterBtn");
+  EXPECT_FALSE(ann.showsText(ann.text("use")));
+
+  ann.phone.http.online = true;
+  for (int start = 0; start < 2; ++start) {
+    ann.launchToHub();
+    openScroll(ann, "newsletterBtn");
+    EXPECT_FALSE(ann.showsText(ann.text("use")));
+    EXPECT_EQ(ann.db().getTotalStamina(), 14);
+  }
+  std::optional<std::vector<AppRequestRecord>> left;
+  ann.game().facebook.getAllAppRequests(ann.stage().root(), [&](const auto& requests) { left = requests; });
+  ann.wait(1s);
+  EXPECT_THAT(left, testing::Optional(IsEmpty()));
+}
+
 TEST_F(Mail, TicketsAreKeptUntilTheyOpenALockedCountry) {
   linkAccount(ann, "Ann");
   unlockCountry(ann.db(), getRegion(ann.db(), "region_2")->refName);

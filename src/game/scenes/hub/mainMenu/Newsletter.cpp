@@ -37,8 +37,29 @@ Newsletter::Newsletter(Services& game, MainMenuView& view) : game_(game), view_(
     return;
   }
   game.facebook.getAllAppRequests(scope_, [this](const std::optional<std::vector<AppRequestRecord>>& requests) {
-    setList(requests.value_or(std::vector<AppRequestRecord>()));
+    setList(requests ? leaveAnswered(*requests) : std::vector<AppRequestRecord>());
   });
+}
+
+// A request whose deletion failed comes back. What it asked for has been done, so it is only deleted again; and those
+// that the network no longer holds need no more watching.
+std::vector<AppRequestRecord> Newsletter::leaveAnswered(const std::vector<AppRequestRecord>& requests) {
+  std::vector<AppRequestRecord> open;
+  std::vector<std::string> answered;
+  for (const AppRequestRecord& request : requests) {
+    if (isAnswered(request.id)) {
+      answered.push_back(request.id);
+    } else {
+      open.push_back(request);
+    }
+  }
+  if (answered != game_.db.dbSettings.answeredRequests) game_.db.set(&DbSettings::answeredRequests, answered);
+  if (!answered.empty()) deleteRequests(answered, [] {});
+  return open;
+}
+
+bool Newsletter::isAnswered(const std::string& requestId) const {
+  return std::ranges::count(game_.db.dbSettings.answeredRequests, requestId) > 0;
 }
 
 void Newsletter::setList(const std::vector<AppRequestRecord>& requests) {
@@ -117,12 +138,17 @@ void Newsletter::answer(const AppRequestRecord& request, std::size_t step) {
     return game_.facebook.sendAppRequest(kFavours[step].gift, scope_, goOn, {request.from.id});
   }
   takeGift(request);
+  // It leaves the mail now, whether or not the social network ever deletes it.
+  dropFromList({request.id});
   deleteRequests({request.id}, [this] { destroyNewsletter(); });
 }
 
 void Newsletter::takeGift(const AppRequestRecord& request) {
+  if (isAnswered(request.id)) return;
   const LevelDesign& levelDesign = game_.config.levelDesign;
   Transaction transaction(game_.db);
+  // Noted with the gift, so that it is taken once whether or not its deletion goes through.
+  game_.db.dbSettings.answeredRequests.push_back(request.id);
   if (mentions(request, AppRequestKind::SendStamina)) game_.stamina.addStamina(levelDesign.requestStamina);
   if (mentions(request, AppRequestKind::SendPalpoint)) game_.db.addPalPoint(levelDesign.requestPalPoint);
   transaction.commit();
@@ -131,13 +157,24 @@ void Newsletter::takeGift(const AppRequestRecord& request) {
 
 void Newsletter::deleteRequests(const std::vector<std::string>& ids, std::function<void()> then) {
   game_.facebook.deleteRequests(ids, scope_, [=, this](bool wereDeleted) {
-    std::erase_if(*newsletterList_, [&](const NewsEntry& entry) {
-      const auto* request = std::get_if<AppRequestRecord>(&entry);
-      return wereDeleted && request && std::ranges::count(ids, request->id) > 0;
-    });
-    refreshBadge();
+    if (wereDeleted) {
+      std::vector<std::string> answered = game_.db.dbSettings.answeredRequests;
+      std::erase_if(answered, [&](const std::string& id) { return std::ranges::count(ids, id) > 0; });
+      if (answered != game_.db.dbSettings.answeredRequests) game_.db.set(&DbSettings::answeredRequests, answered);
+      dropFromList(ids);
+    }
     then();
   });
+}
+
+void Newsletter::dropFromList(const std::vector<std::string>& ids) {
+  // The answered requests that a start finds again are deleted before the list is made.
+  if (!newsletterList_) return;
+  std::erase_if(*newsletterList_, [&](const NewsEntry& entry) {
+    const auto* request = std::get_if<AppRequestRecord>(&entry);
+    return request && std::ranges::count(ids, request->id) > 0;
+  });
+  refreshBadge();
 }
 
 void Newsletter::refreshBadge() {

@@ -30,6 +30,9 @@ private:
   /// Goes on at once when the list has been fetched.
   void whenFetched(std::function<void()> then);
   void setList(const std::vector<AppRequestRecord>& requests);
+  /// The requests still to be answered.
+  std::vector<AppRequestRecord> leaveAnswered(const std::vector<AppRequestRecord>& requests);
+  bool isAnswered(const std::string& requestId) const;
   void collectTickets();
   void renderNewsletter();
   void claim(const std::string& objectId);
@@ -37,6 +40,7 @@ private:
   void answer(const AppRequestRecord& request, std::size_t step = 0);
   void takeGift(const AppRequestRecord& request);
   void deleteRequests(const std::vector<std::string>& ids, std::function<void()> then);
+  void dropFromList(const std::vector<std::string>& ids);
   void refreshBadge();
 
   Services& game_;
