@@ -35,6 +35,7 @@ std::string convertCurrency(double amount, Edition edition) {
 
 std::string formatMinutes(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(seconds, 0);
+  if (seconds >= 3600) return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
   return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 

@@ -22,7 +22,7 @@ std::string format_num(double amount, int decimals = LevelDesign().decimalCount,
 /// A store price with the edition's currency sign.
 std::string convertCurrency(double amount, Edition edition);
 
-/// "1:05"; the minutes do not stop at 59. Time that has run out reads as zero.
+/// "1:05", and from an hour on "2:10:00". Time that has run out reads as zero.
 std::string formatMinutes(std::int64_t seconds);
 
 /// "01:00:05".

@@ -17,6 +17,9 @@ constexpr double kHiddenScale = 2;
 constexpr Millis kSlideTime = 300ms;
 constexpr Millis kFadeOutTime = 400ms;
 
+/// The room for a number on its plate, and how far it swells when it changes.
+constexpr double kBalanceRoom = 78, kSmallestPulse = 0.1, kLargestPulse = 0.5;
+
 /// How far a balance reaches from its plate's centre, and how much of the bottom bar the corner pieces take.
 constexpr double kBalanceLeft = 64, kBalanceRight = 49;
 constexpr double kLevelCorner = 90, kStoreCorner = 68;
@@ -32,7 +35,8 @@ void showBalance(Text& counter, double amount) {
   std::string text = format_num(amount);
   if (text == counter.text()) return;
   counter.setText(std::move(text));
-  setBouncy(counter, 0.5, 1);
+  // A long number swells less, so that it never spills out of its plate.
+  setBouncy(counter, std::clamp(kBalanceRoom / counter.width() - 1, kSmallestPulse, kLargestPulse), 1);
 }
 
 }  // namespace
@@ -98,7 +102,7 @@ void FrameGroup::buildStamina(Group& top, const ImageSheet& sheet) {
   staminaBarGroup = top.add<Group>().named("staminaBarGroup");
   staminaBarGroup->add<Image>(sheet["stamina_bar"]);
   staminaNumText = addText(*staminaBarGroup, "", primary(18, rgb(140, 20, 20)).fitted(34)).at(-12, 0);
-  coolDownClock = addText(*staminaBarGroup, "0:00", fixedWidth(10, kBlack).fitted(36)).anchored(anchor::left).at(10, 0);
+  coolDownClock = addText(*staminaBarGroup, "", primary(12, kInk).fitted(38)).anchored(anchor::left).at(10, 0);
   staminaBarGroup->add<Image>(sheet["energy"]).at(-47, 1).scaled(0.85);
   staminaBarGroup->add<Image>(sheet["add_purchase"]).at(-54, 7);
   staminaBarGroup->onTap([this] {
@@ -122,8 +126,8 @@ void FrameGroup::refreshStamina() {
   if (isBuilt()) staminaNumText->setText(std::to_string(db_.getTotalStamina()));
 }
 
-void FrameGroup::setCoolDownClock(std::int64_t seconds) {
-  if (isBuilt()) coolDownClock->setText(formatMinutes(seconds));
+void FrameGroup::setCoolDownClock(std::optional<std::int64_t> seconds) {
+  if (isBuilt()) coolDownClock->setText(seconds ? formatMinutes(*seconds) : "");
 }
 
 void FrameGroup::setSenseiPhoto(std::string_view imgName) {

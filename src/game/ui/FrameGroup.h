@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/ProgressBar.h"
 
 namespace game {
@@ -24,8 +26,8 @@ public:
   void refreshResources();
   void refreshStamina();
 
-  /// The seconds until the next stamina point.
-  void setCoolDownClock(std::int64_t seconds);
+  /// The seconds until the next stamina point; none while the stamina is full, which awaits none.
+  void setCoolDownClock(std::optional<std::int64_t> seconds);
 
   /// Changes to another portrait of the senseis' atlas.
   void setSenseiPhoto(std::string_view imgName);

@@ -139,8 +139,13 @@ TEST_F(Overlays, TheHudShowsTheSavedGameAndPulsesOnlyWhatChanged) {
   db.dbSettings.userXp = (3 * getLevelRequiredXp(2) + getLevelRequiredXp(3)) / 4;
   hud.refreshResources();
   hud.setCoolDownClock(65);
+  // At the top of its swell, a long number still stands within its plate.
   wait(490ms);
-  EXPECT_NEAR(hud.coinCountText->xScale, 1.5, 0.02);
+  EXPECT_GT(hud.coinCountText->xScale, 1.05);
+  const engine::Box plate = hud.coinCountText->parent()->children().front()->contentBounds();
+  const engine::Box letters = hud.coinCountText->contentBounds();
+  EXPECT_TRUE(plate.left < letters.left && letters.right < plate.right && plate.top < letters.top &&
+              letters.bottom < plate.bottom);
   EXPECT_EQ(hud.diamondCountText->xScale, 1);
   wait(600ms);
   EXPECT_EQ(hud.coinCountText->xScale, 1);

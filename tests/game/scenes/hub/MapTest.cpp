@@ -307,8 +307,10 @@ TEST_F(Hub, TheDailyDiamondIsDueAfter24HoursAndPaidOnce) {
   EXPECT_THAT(countdown(), testing::StartsWith("23:59:"));
 }
 
-TEST_F(Hub, StaminaRefillsOnTheHud) {
+TEST_F(Hub, StaminaRefillsOnTheHudWhichCountsDownOnlyWhileItIsShort) {
   launchToHub();
+  wait(2s);
+  EXPECT_EQ(hud().coolDownClock->text(), "");
   game().stamina.reduceStamina(2);
   goAway(534s);
   wait(1s);
@@ -316,6 +318,12 @@ TEST_F(Hub, StaminaRefillsOnTheHud) {
   EXPECT_THAT(hud().coolDownClock->text(), testing::AnyOf("1:05", "1:06"));
   wait(67s);
   EXPECT_EQ(hud().staminaNumText->text(), "19");
+
+  // A gift fills the bar while the wait for the next point still runs.
+  game().stamina.addStamina(1);
+  wait(2s);
+  EXPECT_EQ(hud().staminaNumText->text(), "20");
+  EXPECT_EQ(hud().coolDownClock->text(), "");
 }
 
 TEST_F(Hub, AnOfflineStartGivesNoGiftsAndEvenAnEmptyMapStands) {

@@ -135,12 +135,16 @@ void MainMenuController::goTo(std::string_view screenName, Millis time) {
 }
 
 void MainMenuController::startStamina() {
-  game.stamina.ticked.connect(*this, [&hud = ui.frameGroup](StaminaEvent event) {
-    hud.setCoolDownClock(event.remain);
+  StaminaHelper& stamina = game.stamina;
+  // A full bar awaits no point, even while the wait for one that a gift made up for still runs.
+  const auto isFull = [&stamina] { return stamina.getTotalStamina() >= stamina.getMaxStamina(); };
+  if (isFull()) ui.frameGroup.setCoolDownClock({});
+  stamina.ticked.connect(*this, [&hud = ui.frameGroup, isFull](StaminaEvent event) {
+    hud.setCoolDownClock(isFull() ? std::nullopt : std::optional(event.remain));
     const bool hasGained = event.state == StaminaState::Complete || event.state == StaminaState::Full;
     hasGained ? hud.refreshResources() : hud.refreshStamina();
   });
-  game.stamina.startTimer();
+  stamina.startTimer();
 }
 
 void MainMenuController::enterScene() {

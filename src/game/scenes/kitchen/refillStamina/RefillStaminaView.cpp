@@ -45,7 +45,7 @@ void RefillStaminaView::buildStatus(const I18n& i18n, int rechargeTime) {
     panel.add<Image>(sheet_["power_low"]).at(-62, -22);
     addText(panel, i18n("staminarechargein"), primary(14, kInk).fitted(120)).at(36, -37);
     panel.add<Image>(sheet_["countdown_box"]).scaled(1.4).at(36, -11);
-    addText(panel, formatMinutes(rechargeTime), fixedWidth(16, kInk).fitted(70)).at(36, -11);
+    addText(panel, formatMinutes(rechargeTime), primary(16, kInk).fitted(70)).at(36, -11);
     auto& convertBtn = addChoice(i18n("morestaminanow"), *convert_, 75).named("convertBtn");
     convertBtn.add<Image>(sheet_["energy"]).scaled(0.8).at(-66, 0);
   }
