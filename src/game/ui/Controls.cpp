@@ -99,6 +99,16 @@ Image& addPointingArrow(Group& parent, Vec2 position) {
   return arrow;
 }
 
+Group& addTextPlate(Group& parent, std::string text, const engine::TextStyle& style) {
+  constexpr double kSideRoom = 18, kLineRoom = 10;
+  auto& plate = parent.add<Group>();
+  const auto& letters = addText(plate, std::move(text), style);
+  const Vec2 size{letters.width() + 2 * kSideRoom, letters.height() + kLineRoom};
+  const double rounding = std::min(size.y, 46.0) / 2;
+  plate.add<Rectangle>(size, kInk.withAlpha(0.75f)).rounded(rounding).toBack();
+  return plate;
+}
+
 Rectangle& addDimLayer(Group& parent, double opacity) {
   const engine::Screen& screen = parent.stage().screen;
   auto& dim = parent.add<Rectangle>(screen.visibleSize(), kBlack).at(screen.center()).withAlpha(opacity);

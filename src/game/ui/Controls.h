@@ -41,6 +41,10 @@ Text& addText(Group& parent, std::string text, const engine::TextStyle& style);
 /// For titles and labels on busy backgrounds. A style that names no outline gets a black one of one unit.
 Text& newOutlineText(Group& parent, std::string text, const Style& style);
 
+/// A text on a dark rounded plate, which keeps it legible over a busy picture or over other text. The group is the
+/// plate's, centred on the text.
+Group& addTextPlate(Group& parent, std::string text, const engine::TextStyle& style);
+
 /// A line along the text's lower edge, in the text's parent.
 void addUnderline(const Text& text, Color color = kBlack);
 

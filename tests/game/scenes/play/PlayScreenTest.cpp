@@ -87,6 +87,35 @@ TEST_F(PlayScreen, AmountsReadInThousandsAndAPaymentAtTheEdgeKeepsItsOutlineOnTh
   }
 }
 
+// The target is met by a payment, so the bonus banner and that payment always come together.
+TEST(PlayScreenOnASmallPhone, APaymentStaysOverItsSeatAndClearOfTheBannerThatCrossesTheScreen) {
+  for (const char* language : {"en", "ja"}) {
+    SCOPED_TRACE(language);
+    GameRig rig({.device = "iphone-short", .language = language});
+    rig.launchToHub();
+    putOnMenu(rig, "nigiri_2", 200);
+    Player player(rig);
+    player.enterStage("region_1_1");
+    player.answerDialog();
+    rig.wait(2s);
+    auto& day = dynamic_cast<GamePlayController&>(*rig.scenes().current()).day();
+    const std::vector<Seat>& seats = day.state.customerSeats;
+    const engine::Screen& screen = rig.stage().screen;
+
+    day.view.animateCustomerPayment(315, 32, seats.front().x);
+    day.view.showSlidingText("targetcompletebonustime");
+    const DisplayObject& payment = rig.object("payment");
+    // Half a customer's width from the next seat, and clear of the edge by more than the outline.
+    const engine::Box letters = payment.contentBounds();
+    EXPECT_GE(letters.left, screen.left() + 6);
+    EXPECT_LE(letters.right, seats[1].x - 37);
+    while (rig.shows("payment") && rig.shows("banner")) {
+      ASSERT_TRUE(payment.contentBounds().intersected(rig.object("banner").contentBounds()).empty());
+      rig.step();
+    }
+  }
+}
+
 TEST_F(PlayScreen, OneBoosterIsSoldAndTheBossOnlyWhereHeCanCome) {
   db().run("UPDATE regionTable SET beatBoss = 1 WHERE regionId = 'region_1_6'");
   for (const auto& [regionId, offersBoss] :

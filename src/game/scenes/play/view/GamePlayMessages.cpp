@@ -14,16 +14,23 @@ namespace {
 
 constexpr engine::Gradient kComboOrange{rgb(255, 230, 120), rgb(255, 140, 20)};
 
+/// Banners cross the front of the counter, below the payments that rise over the customers' heads.
+constexpr double kBannerLaneAboveBottom = 114;
+
 std::function<void()> removal(DisplayObject& object) {
   return [&object] { object.remove(); };
 }
 
 /// Moves a popup sideways until it stands clear of the screen's edges, with room for its outline.
 void keepOnScreen(DisplayObject& popup, double width) {
-  constexpr double kMargin = 4;
+  constexpr double kMargin = 8;
   const engine::Screen& screen = popup.stage().screen;
   const double half = width / 2 + kMargin;
   popup.x = std::max(screen.left() + half, std::min(popup.x, screen.right() - half));
+}
+
+double bannerLane(const engine::Screen& screen) {
+  return screen.height - kBannerLaneAboveBottom;
 }
 
 Style headline(const engine::Screen& screen, double size, Fill fill) {
@@ -32,10 +39,7 @@ Style headline(const engine::Screen& screen, double size, Fill fill) {
 
 /// A message on a dark plate, which keeps it legible over a richly decorated wall.
 Group& addBanner(Group& parent, std::string text, const Style& style) {
-  auto& banner = parent.add<Group>().named("banner");
-  const Vec2 size{addText(banner, std::move(text), style).width() + 36, 46};
-  banner.add<Rectangle>(size, kInk.withAlpha(0.7f)).rounded(size.y / 2).toBack();
-  return banner;
+  return addTextPlate(parent, std::move(text), style).named("banner");
 }
 
 }  // namespace
@@ -43,7 +47,8 @@ Group& addBanner(Group& parent, std::string text, const Style& style) {
 void GamePlayView::animateCustomerPayment(int pay, int tip, double x) {
   std::string text = "+ G$" + format_num(pay);
   if (tip != 0) text += "\n" + i18n_("tips") + " G$" + format_num(tip);
-  auto& popup = addText(*this, text, secondary(20, GOLDCOLOR).outlined(1.5, kInk).embossed());
+  // Narrow enough to stay over the customer who pays, even at the first seat of a small screen.
+  auto& popup = addText(*this, text, secondary(14, GOLDCOLOR).outlined(1.5, kInk).embossed());
   popup.at(x, 160).named("payment");
   keepOnScreen(popup, popup.width());
   if (slidingText_) slidingText_->toFront();
@@ -57,7 +62,8 @@ void GamePlayView::showComboText(int combo, Vec2 position) {
 
   auto& count = addText(popup, std::to_string(combo), secondary(28, kComboOrange).outlined(2, kInk).embossed());
   count.tweenFrom({.y = 20, .alpha = 0, .time = 200ms, .delay = 200ms});
-  count.tweenTo({.y = -30, .alpha = 0, .time = 200ms, .delay = 2400ms, .onComplete = removal(popup)});
+  // The number leaves together with its badge.
+  count.tweenTo({.y = -30, .alpha = 0, .time = 200ms, .delay = 2200ms, .onComplete = removal(popup)});
 
   auto& badge = popup.add<Image>(tableItem_["combo"]).at(0, 25);
   keepOnScreen(popup, badge.width());
@@ -77,7 +83,7 @@ void GamePlayView::showComboBreakText(Vec2 position) {
 void GamePlayView::showBossWarning() {
   const engine::Screen& screen = stage().screen;
   const Style style = secondary(30, GOLDCOLOR).outlined(2, kInk).fitted(screen.width - 50);
-  auto& warning = addBanner(*this, i18n_("incomingboss"), style).at(screen.width / 2, 120);
+  auto& warning = addBanner(*this, i18n_("incomingboss"), style).at(screen.width / 2, bannerLane(screen));
   warning.tweenTo({.alpha = 0.5});
   warning.tweenTo({.alpha = 1, .delay = 500ms});
   warning.tweenTo({.alpha = 0.5, .delay = 1000ms});
@@ -91,7 +97,7 @@ void GamePlayView::showSlidingText(std::string_view message, Action then) {
 void GamePlayView::slide(std::string text, std::string_view tag, Action then) {
   const engine::Screen& screen = stage().screen;
   auto& message = addBanner(*this, std::move(text), headline(screen, 30, GOLDWHITEGRAD));
-  slidingText_ = message.at(screen.left() - message.width() / 2, screen.height / 2 - 40);
+  slidingText_ = message.at(screen.left() - message.width() / 2, bannerLane(screen));
   message.tweenTo({.x = screen.width / 2, .ease = Ease::outExpo, .tag = tag});
   message.tweenTo({.x = screen.right() + message.width() / 2,
                    .delay = 1500ms,
