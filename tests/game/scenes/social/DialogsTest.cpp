@@ -210,7 +210,7 @@ TEST_F(HelperChoice, TheLeaderboardRanksTheStageAndIsOnlyASampleBeforeALogin) {
   const auto sample = read("leaderboardRow");
   EXPECT_EQ(sample.size(), 7);
   EXPECT_THAT(sample.back(), ElementsAre("7", "2", "You", "12,345"));
-  EXPECT_TRUE(showsText(text("competewithfriends")));
+  EXPECT_TRUE(showsText(text("getfriendsing") + "\n" + text("competewithfriends")));
 
   linkAs(*this, "Ann");
   show(scene::selectHelperController, params);

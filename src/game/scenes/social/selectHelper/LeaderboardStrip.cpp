@@ -46,8 +46,8 @@ LeaderboardStrip::LeaderboardStrip(engine::Stage& stage, const I18n& i18n, const
   if (!isFacebookLogin) {
     strip.alpha = 0.3;
     strip.fadesAsOne = true;
-    addText(*this, i18n("getfriendsing"), hint).at(0, -10);
-    addText(*this, i18n("competewithfriends"), hint).at(0, 18);
+    // On a plate of their own, so that the greyed rows behind do not show through the letters.
+    addTextPlate(*this, i18n("getfriendsing") + "\n" + i18n("competewithfriends"), hint).at(0, 4);
   } else if (rows.empty()) {
     addText(*this, i18n("noleaderboardyet"), hint).at(0, 4);
   }
