@@ -153,10 +153,18 @@ TEST_F(HubDialogs, AnyAnnouncementCanBeReadToItsEndAndClosed) {
       const Text& shownText = *shown<Text>(scenes().overlay()).at(0);
       EXPECT_EQ(shownText.text(), message);
       EXPECT_FALSE(shownText.block().isCut());
+      // The first line keeps clear of the frame, and an arrow says that more follows until the end is reached.
       const double top = shownText.contentBounds().top;
-      EXPECT_GT(top, object("big_box").contentBounds().top);
+      EXPECT_GT(top, object("big_box").contentBounds().top + 20);
+      EXPECT_TRUE(shows("moreBelow"));
       drag(stage().screen.center(), stage().screen.center() - Vec2{0, 80});
       EXPECT_LT(shownText.contentBounds().top, top - 40);
+      for (int flings = 0; flings < 400 && shows("moreBelow"); ++flings) {
+        drag(stage().screen.center(), stage().screen.center() - Vec2{0, 150}, 50ms);
+        wait(50ms);
+      }
+      wait(2s);
+      EXPECT_FALSE(shows("moreBelow"));
     }
     tapObject("closeBtn");
     waitFor(scene::mainMenuController, 100ms);
