@@ -29,8 +29,11 @@ constexpr std::uint32_t kLargestHead = 16 << 10;
 constexpr std::size_t kFirstRead = 4 << 10;
 // Sockets wait on the network, so few threads serve them all.
 constexpr int kNetworkThreads = 2;
-// Each password hash takes 16 MiB while it runs.
-constexpr unsigned kMostWorkers = 8;
+// Most of them wait their turn at the database, or for a place to hash a password, so that those that wait for the
+// disk's commit are many, and share it.
+constexpr unsigned kWorkers = 32;
+// Each password hash takes a core and 16 MiB while it runs.
+constexpr unsigned kSlowWorkers = 4;
 
 Response malformed() {
   return Refusal(ErrorCode::invalidJson, "malformed request").response();
@@ -103,7 +106,9 @@ public:
   struct Shared {
     const ServerOptions& options;
     const HttpListener::Handler& handler;
+    const HttpListener::Sorter& isSlow;
     asio::thread_pool& workers;
+    asio::thread_pool& slowWorkers;
     Admissions& admissions;
   };
 
@@ -171,7 +176,8 @@ private:
     const bool keepAlive = parser_->get().keep_alive();
     Request request = translate(parser_->get());
     parser_.reset();
-    asio::post(shared_.workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
+    asio::thread_pool& workers = shared_.isSlow(request) ? shared_.slowWorkers : shared_.workers;
+    asio::post(workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
       Response response = isUnreadable(request) ? malformed() : self->shared_.handler(request);
       asio::post(self->stream_.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
         self->answer(std::move(response), keepAlive);
@@ -225,16 +231,12 @@ private:
   std::optional<http::response<http::string_body>> response_;
 };
 
-unsigned workerCount() {
-  return std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers);
-}
-
 }  // namespace
 
 class HttpListener::Implementation {
 public:
-  Implementation(const ServerOptions& options, HttpListener::Handler handler)
-      : options_(options), handler_(std::move(handler)), admissions_(options) {
+  Implementation(const ServerOptions& options, HttpListener::Handler handler, HttpListener::Sorter isSlow)
+      : options_(options), handler_(std::move(handler)), isSlow_(std::move(isSlow)), admissions_(options) {
     listen(options.host, options.port);
     accept();
     for (int thread = 0; thread < kNetworkThreads; ++thread) threads_.emplace_back([this] { network_.run(); });
@@ -245,6 +247,7 @@ public:
     for (std::thread& thread : threads_) thread.join();
     // What the workers are doing finishes before anything that they call is gone.
     workers_.join();
+    slowWorkers_.join();
   }
 
   int port() const { return port_; }
@@ -286,18 +289,20 @@ private:
 
   const ServerOptions& options_;
   const HttpListener::Handler handler_;
+  const HttpListener::Sorter isSlow_;
   Admissions admissions_;
   // Before the network, whose end lets go of the connections that use it.
-  Connection::Shared shared_{options_, handler_, workers_, admissions_};
+  Connection::Shared shared_{options_, handler_, isSlow_, workers_, slowWorkers_, admissions_};
   asio::io_context network_{kNetworkThreads};
-  asio::thread_pool workers_{workerCount()};
+  asio::thread_pool workers_{kWorkers};
+  asio::thread_pool slowWorkers_{kSlowWorkers};
   Tcp::acceptor acceptor_{network_};
   int port_ = 0;
   std::vector<std::thread> threads_;
 };
 
-HttpListener::HttpListener(const ServerOptions& options, Handler handler)
-    : implementation_(std::make_unique<Implementation>(options, std::move(handler))) {}
+HttpListener::HttpListener(const ServerOptions& options, Handler handler, Sorter isSlow)
+    : implementation_(std::make_unique<Implementation>(options, std::move(handler), std::move(isSlow))) {}
 
 HttpListener::~HttpListener() = default;
 

@@ -13,9 +13,12 @@ namespace backend {
 class HttpListener {
 public:
   using Handler = std::function<Response(const Request&)>;
+  using Sorter = std::function<bool(const Request&)>;
 
-  /// Accepts connections as soon as it returns. Throws when the address cannot be had.
-  HttpListener(const ServerOptions& options, Handler handler);
+  /// Accepts connections as soon as it returns. The requests that `isSlow` picks, such as those that hash a password,
+  /// wait for a few threads of their own, so that the others never wait behind them. Throws when the address cannot
+  /// be had.
+  HttpListener(const ServerOptions& options, Handler handler, Sorter isSlow);
   ~HttpListener();
 
   int port() const;

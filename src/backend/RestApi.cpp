@@ -35,6 +35,15 @@ std::string methodOf(const Request& request) {
 
 }  // namespace
 
+RestApi::RestApi(const Context& context)
+    : context_(context), accounts_(context), levelData_(Response::json({{"result", context.catalog.levelData()}})) {}
+
+bool RestApi::checksPassword(const std::string& path, const Request& request) const {
+  const std::string method = methodOf(request);
+  return (method == "GET" && path == "login") ||
+         (method == "POST" && path == "users" && request.body.find("authData") == std::string::npos);
+}
+
 PasswordProof RestApi::provePassword(const std::string& path, const Request& request, const Locked& locked) {
   const std::string method = methodOf(request);
   try {
@@ -77,7 +86,10 @@ Response RestApi::answer(const std::string& path, const Request& request, const 
     return Response::json({{"results", limited(query(name, form), form["limit"])}});
   }
   if (method == "POST" && steps[0] == "functions") {
-    return Response::json({{"result", call(name, parseObject(request.body), user)}});
+    const Json parameters = parseObject(request.body);
+    // Forced or not, all of it: an edited file then reaches every player at their next start.
+    if (name == "levelData") return levelData_;
+    return Response::json({{"result", call(name, parameters, user)}});
   }
   throw Refusal::unknownPath();
 }
@@ -96,8 +108,6 @@ Json RestApi::query(const std::string& className, const Parameters& form) {
 }
 
 Json RestApi::call(const std::string& function, const Json& parameters, const std::optional<User>& user) {
-  // Forced or not, all of it: an edited file then reaches every player at their next start.
-  if (function == "levelData") return context_.catalog.levelData();
   if (function == "getHelpers") return proposeHelpers(context_, user ? user->objectId : "", parameters);
   if (function == "submitHighScore") {
     submitHighScores(context_, signedIn(user), listOf(parameters, "stageResults"));

@@ -7,7 +7,7 @@ namespace backend {
 /// The paths under "/1/": accounts, the two classes that can be queried, and the four functions.
 class RestApi {
 public:
-  explicit RestApi(const Context& context) : context_(context), accounts_(context) {}
+  explicit RestApi(const Context& context);
 
   /// Runs `work` in a transaction under the server's lock.
   using Locked = std::function<void(const std::function<void()>& work)>;
@@ -15,6 +15,9 @@ public:
   /// The password work of a sign-up or a sign-in, done before `answer` and outside the lock, which `locked` takes
   /// for what it reads. Nothing for any other request, and for one that `answer` will refuse anyway.
   PasswordProof provePassword(const std::string& path, const Request& request, const Locked& locked);
+
+  /// Whether the request is a sign-up or a sign-in that hashes a password, as far as its head tells.
+  bool checksPassword(const std::string& path, const Request& request) const;
 
   /// Under the lock.
   Response answer(const std::string& path, const Request& request, const PasswordProof& proof);
@@ -26,6 +29,8 @@ private:
 
   const Context& context_;
   Accounts accounts_;
+  // The same for everyone as long as the server runs.
+  const Response levelData_;
 };
 
 }  // namespace backend

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <ctime>
-#include <mutex>
 
 #include "backend/DataFolder.h"
 #include "backend/HttpListener.h"
 #include "backend/RestApi.h"
+#include "backend/SharedCommits.h"
 #include "backend/social/GraphApi.h"
 
 namespace backend {
@@ -23,8 +23,8 @@ std::int64_t systemTime() {
 }
 
 struct Server::Implementation {
-  /// One request at a time, each in a transaction, so that one which is refused or fails changes nothing. A password
-  /// is hashed before, so that a sign-in holds up nobody else.
+  /// One request at a time, each in a savepoint of a transaction shared with those that wait, so that one which is
+  /// refused or fails changes nothing. A password is hashed before, so that a sign-in holds up nobody else.
   Response answer(const Request& request) {
     try {
       const auto locked = [this](const std::function<void()>& work) { exclusively(work); };
@@ -43,10 +43,7 @@ struct Server::Implementation {
     }
   }
 
-  void exclusively(const std::function<void()>& work) {
-    const std::scoped_lock lock(mutex);
-    store.transaction(work);
-  }
+  void exclusively(const std::function<void()>& work) { commits.run(work); }
 
   static bool isRest(const Request& request) { return request.path.starts_with(kRestRoot); }
 
@@ -65,9 +62,12 @@ struct Server::Implementation {
   const Context context{options, catalog, store, chance};
   RestApi rest{context};
   GraphApi graph{context};
-  std::mutex mutex;
+  SharedCommits commits{store};
   // Last, so that it stops before anything that it calls is gone.
-  HttpListener listener{options, [this](const Request& request) { return answer(request); }};
+  HttpListener listener{options, [this](const Request& request) { return answer(request); },
+                        [this](const Request& request) {
+                          return isRest(request) && rest.checksPassword(request.path.substr(kRestRoot.size()), request);
+                        }};
 
   explicit Implementation(ServerOptions given) : options(std::move(given)) {}
 };

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ Serves Tamberlo's accounts, game data and social network to any number of player
 )";
 
 constexpr int kUsageError = 2;
+constexpr int kLargestHeapBlock = 1 << 20;
 
 template <class Number>
 Number numberOf(const std::string& text, const char* what) {
@@ -96,6 +98,9 @@ void serveUntilStopped(backend::ServerOptions options) {
   sigaddset(&stops, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   allowConnections(options.connections);
+  // Each password hash takes 16 MiB for a moment: mapped apart, it goes back to the system when the hash ends, rather
+  // than staying with the heap of the thread that hashed.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 
   const backend::Server server(std::move(options));
   std::cout << "tamberlo-backend is listening on " << server.address() << std::endl;

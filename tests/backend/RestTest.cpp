@@ -53,10 +53,14 @@ TEST_F(BackendAccounts, AppliesAnUpdateOncePerIdHoweverManyCopiesRace) {
     for (int copy = 0; copy < 16; ++copy) {
       clients.emplace_back([&, copy] {
         EXPECT_EQ(update(ann, {{"coin", increment(5)}}, copy % 2 ? "first" : "second").status, 200);
+        // Refused among others that are kept, it still does not use its id up.
+        const std::string own = "own" + std::to_string(copy);
+        EXPECT_EQ(update(ann, {{"coin", increment(1)}, {"diamond", "many"}}, own).status, 400);
+        EXPECT_EQ(update(ann, {{"coin", increment(1)}}, own).status, 200);
       });
     }
   }
-  EXPECT_EQ(recordOf(ann)["coin"], 10);
+  EXPECT_EQ(recordOf(ann)["coin"], 26);
 
   const Player bob = signUp("bob");
   update(bob, {{"coin", increment(5)}}, "first");

@@ -1,0 +1,51 @@
+#include "backend/SharedCommits.h"
+
+#include <utility>
+
+namespace backend {
+
+void SharedCommits::run(const std::function<void()>& work) {
+  Waiting own{.work = work};
+  std::unique_lock lock(mutex_);
+  waiting_.push_back(&own);
+  while (!own.done) {
+    if (leading_) {
+      finished_.wait(lock);
+    } else {
+      lead(lock);
+    }
+  }
+  if (own.error) std::rethrow_exception(own.error);
+}
+
+void SharedCommits::lead(std::unique_lock<std::mutex>& lock) {
+  leading_ = true;
+  const std::vector<Waiting*> batch = std::exchange(waiting_, {});
+  lock.unlock();
+  try {
+    store_.transaction([&] { runAll(batch); });
+  } catch (...) {
+    for (Waiting* waiting : batch) waiting->error = std::current_exception();
+  }
+  lock.lock();
+  for (Waiting* waiting : batch) waiting->done = true;
+  leading_ = false;
+  finished_.notify_all();
+}
+
+void SharedCommits::runAll(const std::vector<Waiting*>& batch) {
+  for (Waiting* waiting : batch) {
+    // From the start when the transaction runs again.
+    waiting->error = nullptr;
+    store_.run("SAVEPOINT work");
+    try {
+      waiting->work();
+    } catch (...) {
+      waiting->error = std::current_exception();
+      store_.run("ROLLBACK TO work");
+    }
+    store_.run("RELEASE work");
+  }
+}
+
+}  // namespace backend

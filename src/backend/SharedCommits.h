@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "backend/Store.h"
+
+namespace backend {
+
+/// Runs the work of many threads one at a time, each in a savepoint of one transaction that they share, so that a
+/// single wait for the disk commits them all. Work that throws changes nothing, and its exception reaches its own
+/// caller; when the commit fails, every caller hears of it and nothing is kept.
+class SharedCommits {
+public:
+  explicit SharedCommits(Store& store) : store_(store) {}
+
+  /// Returns once the work is on the disk.
+  void run(const std::function<void()>& work);
+
+private:
+  struct Waiting {
+    const std::function<void()>& work;
+    std::exception_ptr error;
+    bool done = false;
+  };
+
+  /// Runs all that waits, with the lock let go meanwhile.
+  void lead(std::unique_lock<std::mutex>& lock);
+  void runAll(const std::vector<Waiting*>& batch);
+
+  Store& store_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  std::vector<Waiting*> waiting_;
+  bool leading_ = false;
+};
+
+}  // namespace backend

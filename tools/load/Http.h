@@ -1,0 +1,44 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <string>
+
+namespace load {
+
+/// A loopback address of its own for each group of clients, since the server caps the connections of each address.
+in_addr loopbackAddress(int group);
+
+/// Opens a connection to the port from `from`. -1 when it cannot.
+int connectFrom(in_addr from, int port);
+
+struct Answer {
+  int status = 0;  ///< 0 when no answer came.
+  std::string body;
+};
+
+/// One client's connection, kept open from one request to the next and opened again when the server closed it.
+class Link {
+public:
+  Link(int port, in_addr from) : port_(port), from_(from) {}
+  Link(const Link&) = delete;
+  ~Link();
+
+  /// `headers` is a block of lines, each ending in CRLF.
+  Answer send(const std::string& method, const std::string& target, const std::string& body,
+              const std::string& headers = "");
+
+private:
+  bool exchange(const std::string& bytes, Answer& answer);
+  void close();
+
+  int port_;
+  in_addr from_;
+  int socket_ = -1;
+  std::string buffer_;
+};
+
+/// Escapes a text for a URL or a form.
+std::string escaped(const std::string& text);
+
+}  // namespace load

@@ -1,0 +1,82 @@
+#include "load/Servers.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace load {
+namespace {
+
+constexpr double kKbPerMb = 1024;
+
+/// Starts the program with its standard output on a pipe, and reads the port from its greeting.
+std::pair<pid_t, int> start(const std::vector<std::string>& arguments) {
+  int ends[2];
+  if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+  const pid_t process = ::fork();
+  if (process == 0) {
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    std::vector<char*> values;
+    for (const std::string& argument : arguments) values.push_back(const_cast<char*>(argument.c_str()));
+    values.push_back(nullptr);
+    ::execv(values[0], values.data());
+    ::_exit(127);
+  }
+  ::close(ends[1]);
+  std::string greeting;
+  char letter = 0;
+  while (::read(ends[0], &letter, 1) == 1 && letter != '\n') greeting += letter;
+  ::close(ends[0]);
+  const auto colon = greeting.rfind(':');
+  if (colon == std::string::npos) throw std::runtime_error(arguments[0] + " did not start: " + greeting);
+  return {process, std::stoi(greeting.substr(colon + 1))};
+}
+
+}  // namespace
+
+Servers::Servers(const std::filesystem::path& program, int count, const std::string& database,
+                 const std::filesystem::path& folder) {
+  for (int index = 0; index < count; ++index) {
+    std::vector<std::string> arguments = {program.string(), "--port", "0", "--data",
+                                          (folder / ("server" + std::to_string(index))).string()};
+    if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
+    const auto [process, port] = start(arguments);
+    processes_.push_back(process);
+    ports_.push_back(port);
+  }
+}
+
+Servers::~Servers() {
+  for (const pid_t process : processes_) ::kill(process, SIGTERM);
+  for (const pid_t process : processes_) ::waitpid(process, nullptr, 0);
+}
+
+double Servers::residentMb() const {
+  return sumOf("VmRSS:");
+}
+
+double Servers::peakResidentMb() const {
+  return sumOf("VmHWM:");
+}
+
+double Servers::sumOf(const std::string& field) const {
+  double kilobytes = 0;
+  for (const pid_t process : processes_) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string name; status >> name;) {
+      if (name == field) {
+        double value = 0;
+        status >> value;
+        kilobytes += value;
+      }
+    }
+  }
+  return kilobytes / kKbPerMb;
+}
+
+}  // namespace load

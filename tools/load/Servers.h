@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace load {
+
+/// Server processes started for the run, each on a port of its own, and stopped with it.
+class Servers {
+public:
+  /// With an empty database address each keeps its accounts in a data folder of its own.
+  Servers(const std::filesystem::path& program, int count, const std::string& database,
+          const std::filesystem::path& folder);
+  ~Servers();
+
+  Servers(const Servers&) = delete;
+
+  const std::vector<int>& ports() const { return ports_; }
+
+  /// Of all of them together, in megabytes: the resident memory now, and the most that each has held.
+  double residentMb() const;
+  double peakResidentMb() const;
+
+private:
+  double sumOf(const std::string& field) const;
+
+  std::vector<pid_t> processes_;
+  std::vector<int> ports_;
+};
+
+}  // namespace load
