@@ -168,6 +168,14 @@ TEST_F(Pictures, AFaultStopsTheBakeWithItsSourcesName) {
   }
 }
 
+TEST_F(Pictures, ABakeOfAFewPicturesStopsAtABrokenSourceToo) {
+  source("salmon.svg", "<g>");
+  source("a.svg", image("rice", square("")));
+  EXPECT_FALSE(run({"bake", "--only", "images/rice"}));
+  EXPECT_THAT(log, testing::AllOf(HasSubstr("salmon.svg:1"), HasSubstr("mismatch")));
+  EXPECT_FALSE(std::filesystem::exists(root / "out/images/rice.png"));
+}
+
 TEST_F(Pictures, OnlyWhatChangedIsDrawnAgainAndOrphansGo) {
   source("kit.svg", square("id='a' fill='#f00'") + square("id='b' fill='#0f0'"));
   source("a.svg", image("a", "<use href='kit.svg#a'/>") + image("b", "<use href='kit.svg#b'/>"));

@@ -61,7 +61,7 @@ struct Arguments {
                                              {"--sound-font", "/usr/share/sounds/sf2/TimGM6mb.sf2"}};
 };
 
-/// For work on a few pictures, which a fault elsewhere need not stop.
+/// Proofs are for work on a few pictures, which a fault elsewhere need not stop.
 void warnOfFaults(const Library& library, std::ostream& log) {
   if (!library.faults().empty()) log << "Passing over bad sources:\n" << library.faults() << std::endl;
 }
@@ -73,7 +73,6 @@ void run(const Arguments& arguments, std::ostream& log) {
   const Cache cache(arguments.cacheFolder());
   if (arguments.are("bake", 0) && !out.empty()) {
     const Library library(root);
-    if (!options.at("--only").empty()) warnOfFaults(library, log);
     bake(library, cache, out, options.at("--only"), log);
   } else if (arguments.are("sound", 0) && !out.empty()) {
     bakeSound(root / "audio", options.at("--sound-font"), cache, out / "audio", log);

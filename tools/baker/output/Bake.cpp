@@ -110,7 +110,7 @@ void removeOrphans(const std::vector<Product>& products, const Path& out) {
 }  // namespace
 
 void bake(const Library& library, const Cache& cache, const Path& out, const std::string& prefix, std::ostream& log) {
-  if (prefix.empty() && !library.faults().empty()) throw BakeError(library.faults());
+  if (!library.faults().empty()) throw BakeError(library.faults());
   auto products = productsOf(library, prefix);
   if (products.empty() && !prefix.empty()) throw BakeError("no picture's name starts with " + prefix);
 
