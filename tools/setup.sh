@@ -1,6 +1,11 @@
 # shellcheck shell=bash
 # What ./run and ./test share. They source it from the root of the checkout.
 
+# How many jobs to run side by side: as many as the build is given, else one for each core.
+jobs_given() {
+  echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 say() {
   printf '==> %s\n' "$*"
 }
