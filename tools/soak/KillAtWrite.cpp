@@ -1,19 +1,29 @@
 #include "soak/KillAtWrite.h"
 
-#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
 namespace soak {
 namespace {
 
-sqlite3_vfs* systemFiles = nullptr;
-sqlite3_vfs watching;
-std::thread::id writer;
-long written = 0, lastWrite = 0;
+/// What SQLite's callbacks, which carry no state of their own, need to know. There is one for the process, as there
+/// is one kill.
+struct Watch {
+  sqlite3_vfs* systemFiles = nullptr;
+  sqlite3_vfs watching{};
+  std::thread::id writer;
+  long written = 0;
+  long lastWrite = 0;
+};
+
+Watch& watch() {
+  static Watch theWatch;
+  return theWatch;
+}
 
 /// A file of the system's, behind the part that SQLite sees.
 struct File {
@@ -29,6 +39,7 @@ const sqlite3_io_methods& methodsOf(sqlite3_file* file) {
 }
 
 void countAWrite() {
+  auto& [systemFiles, watching, writer, written, lastWrite] = watch();
   if (std::this_thread::get_id() != writer) return;
   if (++written == lastWrite) ::kill(::getpid(), SIGKILL);
 }
@@ -113,6 +124,8 @@ constexpr sqlite3_io_methods kMethods{.iVersion = 3,
 
 int onOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   sqlite3_file* inner = File::inner(file);
+  sqlite3_vfs* systemFiles = watch().systemFiles;
+  if (!systemFiles) return SQLITE_CANTOPEN;
   const int status = systemFiles->xOpen(systemFiles, name, inner, flags, outFlags);
   file->pMethods = nullptr;
   if (!inner->pMethods) return status;
@@ -128,6 +141,7 @@ int onOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, i
 }  // namespace
 
 void killAtWrite(long count) {
+  auto& [systemFiles, watching, writer, written, lastWrite] = watch();
   if (!systemFiles) {
     systemFiles = sqlite3_vfs_find(nullptr);
     if (!systemFiles || systemFiles->iVersion < 3) throw std::runtime_error("SQLite has no files to watch.");

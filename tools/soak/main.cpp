@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -37,6 +38,8 @@ bool passes(const soak::Kind& kind, std::uint64_t seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The trials play on the rigs of the tests, which find the assets in the folder that they run in, as the program's.
+  std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
   const auto seed = argc == 3 ? seedOf(argv[2]) : std::nullopt;
   if (argc > 3 || (argc == 3 && !seed)) return usage();
   if (argc > 1 && std::ranges::count(soak::allKinds(), argv[1], &soak::Kind::name) == 0) return usage();
