@@ -15,6 +15,13 @@ using device::SystemEvent;
 constexpr char kTitle[] = "Tamberlo";
 constexpr double kPixelsPerUnit = 2;
 
+/// The folder that holds "assets": `share/tamberlo` beside `bin` once installed, else the program's own, as in a build.
+std::filesystem::path gameFolder() {
+  const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const auto installed = programs.parent_path() / "share/tamberlo";
+  return std::filesystem::is_directory(installed / "assets") ? installed : programs;
+}
+
 device::DeviceInfo deviceOf(const BuildSettings& build) {
   auto info = device::DeviceInfo::preset(build.device);
   info.appVersion = build.version;
@@ -27,7 +34,7 @@ DesktopGame::DesktopGame()
     : build_(BuildSettings::ofThisBuild()),
       info_(deviceOf(build_)),
       config(build_, info_),
-      stage(screenOf(config, info_), std::filesystem::read_symlink("/proc/self/exe").parent_path()),
+      stage(screenOf(config, info_), gameFolder()),
       desktop(info_, stage.system()) {}
 
 DesktopGame::~DesktopGame() = default;

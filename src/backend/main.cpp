@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
@@ -55,7 +56,10 @@ void allowConnections(int connections) {
 }
 
 backend::ServerOptions optionsFrom(const std::vector<std::string>& arguments) {
-  const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+  // In share/tamberlo beside bin once installed, else beside the program, as in a build.
+  const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const auto installed = programs.parent_path() / "share/tamberlo/assets";
+  const auto assets = std::filesystem::is_directory(installed) ? installed : programs / "assets";
   backend::ServerOptions options{
       .port = -1, .contentFolder = assets / "content", .pictureFolder = assets / "images/chefs"};
   int keys = 0;
