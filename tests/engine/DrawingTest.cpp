@@ -39,6 +39,7 @@ struct Fixtures {
     paint("sheets/s@4", 128, [](int, int) { return kBlue; });
     paint("mask", 40, [](int x, int y) { return x > y ? kLit : kDark; });
     paint("window", 40, [](int x, int) { return x < 10 ? kLit : Pixel{}; });
+    paint("band", 40, [](int, int y) { return y >= 10 && y < 30 ? kLit : Pixel{}; });
     std::ofstream(folder.path() / "assets/sheets/s.json") << R"({"frameIndex": {"tile": 1, "trimmed": 2}, "sheet": {
         "sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [{"x": 2, "y": 2, "width": 7, "height": 7},
         {"x": 12, "y": 2, "width": 10, "height": 10, "sourceX": 25, "sourceY": 5, "sourceWidth": 40, "sourceHeight": 40}]}})";
@@ -149,6 +150,28 @@ TEST_F(Drawing, AMaskCutsPicturesAndTouchesAndIsRedrawnOnlyWhenSomethingChanges)
 
   group.setMask("assets/window.png");
   expectShown({20, 70}, {35, 70}, kBlue);
+  EXPECT_THAT(window->painter().layers(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, ARectangularMaskClipsAtEachOfItsEdges) {
+  // The band of the mask covers rows 40 to 60 and columns 30 to 70 of the screen.
+  auto& group = root.add<Group>().at(50, 50).masked("assets/band.png");
+  group.add<Rectangle>(Vec2{100, 100}, Color{1, 0, 0});
+  group.add<Rectangle>(Vec2{30, 30}, Color{0, 0, 1}).rotated(45);
+  const Bitmap picture = draw();
+  for (const auto& [x, y, color] : {std::tuple{50, 41, kBlue},
+                                    {50, 58, kBlue},
+                                    {35, 41, kRed},
+                                    {35, 58, kRed},
+                                    {50, 38, kDark},
+                                    {50, 62, kDark},
+                                    {35, 62, kDark},
+                                    {31, 44, kRed},
+                                    {68, 44, kRed},
+                                    {28, 44, kDark},
+                                    {72, 44, kDark}}) {
+    EXPECT_THAT(picture.at(x, y), LooksLike(color)) << x << "," << y;
+  }
   EXPECT_THAT(window->painter().layers(), testing::IsEmpty());
 }
 
