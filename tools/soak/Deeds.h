@@ -15,6 +15,8 @@ struct Books {
   bool hasInviteReward = false;
   /// Linking the account pays a reward once, when the game goes over to the identity's file.
   bool hasLinkReward = false;
+  /// A new player is given the first ingredients once.
+  bool hasFirstIngredients = false;
 };
 
 /// Gains and spends as the game's screens do, without the screens, and enters each deed in the books.

@@ -38,6 +38,7 @@ constexpr int kMostPushes = 3;
 /// The books' entries for the rewards, which hold no amount of the player's.
 constexpr char kInviteRewardEntry[] = "(the invite reward is due)";
 constexpr char kLinkRewardEntry[] = "(the link reward is due)";
+constexpr char kFirstIngredientsEntry[] = "(the first ingredients are due)";
 /// What a new player is given on the hub.
 constexpr const char* kFirstIngredients[] = {"ingredient_12", "ingredient_16"};
 
@@ -115,6 +116,7 @@ void saveBooks(DbManager& db, const Books& books) {
   for (const auto& [name, amount] : books.due.amounts) db.run("INSERT INTO soakBooks VALUES (?, ?)", name, amount);
   db.run("INSERT INTO soakBooks VALUES (?, ?)", kInviteRewardEntry, books.hasInviteReward ? 1 : 0);
   db.run("INSERT INTO soakBooks VALUES (?, ?)", kLinkRewardEntry, books.hasLinkReward ? 1 : 0);
+  db.run("INSERT INTO soakBooks VALUES (?, ?)", kFirstIngredientsEntry, books.hasFirstIngredients ? 1 : 0);
 }
 
 Books readBooks(DbManager& db) {
@@ -124,6 +126,8 @@ Books readBooks(DbManager& db) {
       books.hasInviteReward = amount != 0;
     } else if (name == kLinkRewardEntry) {
       books.hasLinkReward = amount != 0;
+    } else if (name == kFirstIngredientsEntry) {
+      books.hasFirstIngredients = amount != 0;
     } else {
       books.due.amounts[name] = amount;
     }
@@ -296,10 +300,12 @@ private:
     player_.relaunch();
   }
 
-  /// A player who has never claimed a daily reward on the hub is given the first ingredients whenever the hub is built
-  /// after a sign-in, as it was just now.
+  /// A player who has never claimed a daily reward, on the hub or elsewhere, is given the first ingredients once, when
+  /// the hub is built after a sign-in, as it was just now.
   void enterFirstIngredients(Books& books) {
-    if (game_.db().first<int>("SELECT COUNT(*) FROM dailyRewardTable WHERE claimTime > 0") != 0) return;
+    if (books.hasFirstIngredients) return;
+    if (game_.db().first<int>("SELECT COUNT(*) FROM dailyRewardTable WHERE claimTime > 0 OR claimed") != 0) return;
+    books.hasFirstIngredients = true;
     for (const char* ingredient : kFirstIngredients) books.due.amounts[ingredient] += LevelDesign().gachaIngQuantity;
     saveBooks(game_.db(), books);
   }

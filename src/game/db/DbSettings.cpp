@@ -38,6 +38,7 @@ void forEachField(auto visit) {
   visit("continueCount", &DbSettings::continueCount);
   visit("dailyDiamondEndTime", &DbSettings::dailyDiamondEndTime);
   visit("lastFreeGachaDateTime", &DbSettings::lastFreeGachaDateTime);
+  visit("hasFirstTimeIngredient", &DbSettings::hasFirstTimeIngredient);
   visit("inviteTickets", &DbSettings::inviteTickets);
   visit("answeredRequests", &DbSettings::answeredRequests);
 }

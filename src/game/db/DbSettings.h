@@ -80,6 +80,8 @@ struct DbSettings {
   std::optional<int> continueCount;
   std::optional<GameTime> dailyDiamondEndTime;
   std::optional<GameTime> lastFreeGachaDateTime;
+  /// A new player's gift of ingredients has been given.
+  bool hasFirstTimeIngredient = false;
   /// The friends who sent a country ticket.
   std::vector<std::string> inviteTickets;
   /// The friends' requests that have been answered, or whose gift was taken, and which the social network may still

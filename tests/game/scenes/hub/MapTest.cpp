@@ -5,6 +5,7 @@
 #include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
+#include "game/online/ParseHelper.h"
 #include "game/rules/StaminaHelper.h"
 #include "game/scenes/SceneParams.h"
 #include "game/ui/Ui.h"
@@ -115,6 +116,28 @@ TEST_F(Hub, TheTutorialLeadsAcrossTheHubAndAllowsNothingElse) {
   press("closeBtn");
   for (const char* key : {"tutends", "entergame", "taplocation"}) follow(key);
   waitFor(scene::selectHelperController);
+}
+
+TEST_F(Hub, TheFirstTimeGiftIsGivenOnce) {
+  const auto stock = [&] { return getItem(db(), "ingredient_16")->quantity; };
+  // A new player who leaves before the enter button.
+  for (int start = 0; start < 2; ++start) {
+    launchToDoors();
+    EXPECT_EQ(stock(), 25);
+  }
+
+  // A player whose every reward was claimed on another device, where the gift came too.
+  launchToHub();
+  db().run("DELETE FROM parseCacheTable");
+  for (int day = 1; day <= 30; ++day) game().backend.user.claimDailyReward("coin", 500, day);
+  wait(1s);
+  db().run("UPDATE dailyRewardTable SET claimed = 0, claimTime = 0");
+  for (int start = 0; start < 2; ++start) {
+    launchToDoors();
+    EXPECT_EQ(getDailyRewardCount(db()), 30);
+    EXPECT_EQ(stock(), 25);
+    EXPECT_EQ(getAllOperations(db()).usedQuantity["ingredient_16"], 0);
+  }
 }
 
 TEST_F(Hub, TheDailyRewardComesOnceForEachCalendarDay) {

@@ -33,7 +33,8 @@ bool noteDailyGifts(Services& game) {
   const GameTime lastReward = getLastRewardDateTime(game.db, game.clock.getTime());
   game.state.hasDailyReward = !game.clock.isToday(lastReward);
   game.state.hasDailyGacha = !game.clock.isToday(game.db.dbSettings.lastFreeGachaDateTime.value_or(0));
-  return 1900 + game.device.system.localTime(lastReward).tm_year <= 2000;
+  // A reward that the backend knows as claimed has no claim time here, and is still not a new player's.
+  return getDailyRewardCount(game.db) == 0 && 1900 + game.device.system.localTime(lastReward).tm_year <= 2000;
 }
 
 MainMenuView& addView(Group& scene, Services& game) {

@@ -89,7 +89,9 @@ GameTime getDailyDiamondEndTime(DbManager& db, GameTime now, const LevelDesign& 
 }
 
 void setFirstTimeIngredient(DbManager& db, const LevelDesign& levelDesign) {
+  if (db.dbSettings.hasFirstTimeIngredient) return;
   const Transaction transaction(db);
+  db.dbSettings.hasFirstTimeIngredient = true;
   for (const std::string itemId : kFirstIngredients) {
     db.run("UPDATE itemTable SET inUse = 1 WHERE itemId = ?", itemId);
     changeStock(db, itemId, levelDesign.gachaIngQuantity);

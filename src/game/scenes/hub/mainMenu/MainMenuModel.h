@@ -47,7 +47,7 @@ std::optional<int> unlockCountryWithTickets(DbManager& db);
 GameTime getLastRewardDateTime(DbManager& db, GameTime now);
 /// The first ask starts the wait for the first diamond.
 GameTime getDailyDiamondEndTime(DbManager& db, GameTime now, const LevelDesign& levelDesign);
-/// A new player's gift: a stock of two ingredients, put in use.
+/// A new player's gift: a stock of two ingredients, put in use. It is given once.
 void setFirstTimeIngredient(DbManager& db, const LevelDesign& levelDesign);
 
 /// Adds the stored announcements that the list lacks, and sorts it newest first.
