@@ -22,6 +22,11 @@ std::int64_t systemTime() {
   return std::time(nullptr);
 }
 
+AccountsError::AccountsError(std::filesystem::path file, std::string_view reason)
+    : std::runtime_error(fmt::format("The server's accounts in {} cannot be opened: {}. The file was left as it is.",
+                                     file.string(), reason)),
+      file_(std::move(file)) {}
+
 struct Server::Implementation {
   /// One request at a time, each in a savepoint of a transaction shared with those that wait, so that one which is
   /// refused or fails changes nothing. A password is hashed before, so that a sign-in holds up nobody else.

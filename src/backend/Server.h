@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace backend {
 
@@ -51,6 +53,17 @@ struct ServerOptions {
 };
 
 inline constexpr int kLowestPasswordCost = 1;
+
+/// The server's file of accounts cannot be opened. It is left as it is.
+class AccountsError : public std::runtime_error {
+public:
+  AccountsError(std::filesystem::path file, std::string_view reason);
+
+  const std::filesystem::path& file() const { return file_; }
+
+private:
+  std::filesystem::path file_;
+};
 
 /// The game's backend and its social network, answering on threads of their own for as long as this object lives.
 class Server {

@@ -1,5 +1,7 @@
 #include "backend/Store.h"
 
+#include "backend/Server.h"
+
 namespace backend {
 namespace {
 
@@ -32,17 +34,17 @@ std::filesystem::path fileIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder) : database_(fileIn(folder)) {
-  try {
-    run("PRAGMA busy_timeout = 2000");
-    // A commit waits for the disk: the game forgets its journal as soon as it hears that an update was applied.
-    run("PRAGMA journal_mode = WAL");
-    transaction([this] {
-      for (const char* statement : kSchema) run(statement);
-    });
-  } catch (const std::runtime_error& error) {
-    throw sqlite::DatabaseError(database_.file(), error.what());
-  }
+Store::Store(const std::filesystem::path& folder) try : database_(fileIn(folder)) {
+  run("PRAGMA busy_timeout = 2000");
+  // A commit waits for the disk: the game forgets its journal as soon as it hears that an update was applied.
+  run("PRAGMA journal_mode = WAL");
+  transaction([this] {
+    for (const char* statement : kSchema) run(statement);
+  });
+} catch (const sqlite::DatabaseError& error) {
+  throw AccountsError(folder / "backend.db", error.reason());
+} catch (const std::runtime_error& error) {
+  throw AccountsError(folder / "backend.db", error.what());
 }
 
 void Store::transaction(const std::function<void()>& work) {

@@ -123,7 +123,8 @@ private:
 
 DatabaseError::DatabaseError(const std::filesystem::path& file, std::string_view reason)
     : std::runtime_error(
-          fmt::format("The saved game {} cannot be opened: {}. The file was left as it is.", file.string(), reason)) {}
+          fmt::format("The saved game {} cannot be opened: {}. The file was left as it is.", file.string(), reason)),
+      reason_(reason) {}
 
 int Row::indexOf(std::string_view column) const {
   const int count = sqlite3_column_count(statement_);

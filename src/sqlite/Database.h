@@ -22,6 +22,12 @@ namespace sqlite {
 class DatabaseError : public std::runtime_error {
 public:
   DatabaseError(const std::filesystem::path& file, std::string_view reason);
+
+  /// Why, without the file's name.
+  const std::string& reason() const { return reason_; }
+
+private:
+  std::string reason_;
 };
 
 /// A value for a statement's parameter. A flag is stored as 1 or 0, an empty optional as NULL.

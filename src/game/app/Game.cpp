@@ -75,15 +75,25 @@ Game::~Game() {
 std::string Game::findBackend(std::uint64_t seed) {
   const Keys& keys = config_.keys;
   if (!keys.backendAddress.empty()) return keys.backendAddress;
-  bundledServer_ = std::make_unique<backend::Server>(
-      backend::ServerOptions{.dataFolder = device_.folders.documents,
-                             .contentFolder = stage_.assets.fileOf(kContent),
-                             .pictureFolder = stage_.assets.fileOf("assets/images/chefs"),
-                             .edition = keys.EDITION == Edition::Japan ? "japan" : "world",
-                             .appId = keys.PARSE.APPID,
-                             .restKey = keys.PARSE.RESTKEY,
-                             .now = [this] { return device_.system.now(); },
-                             .seed = seed});
+  try {
+    bundledServer_ = std::make_unique<backend::Server>(
+        backend::ServerOptions{.dataFolder = device_.folders.documents,
+                               .contentFolder = stage_.assets.fileOf(kContent),
+                               .pictureFolder = stage_.assets.fileOf("assets/images/chefs"),
+                               .edition = keys.EDITION == Edition::Japan ? "japan" : "world",
+                               .appId = keys.PARSE.APPID,
+                               .restKey = keys.PARSE.RESTKEY,
+                               .now = [this] { return device_.system.now(); },
+                               .seed = seed});
+  } catch (const backend::AccountsError& error) {
+    // The saved game is whole, and plays offline; the file is left for the player to mend or remove.
+    device_.console.print(error.what());
+    device_.alerts.show({.title = i18n_("error"),
+                         .message = i18n_("serveraccountsdamaged", error.file().string()),
+                         .buttons = {i18n_("ok")}},
+                        scope_, [](int) {});
+    return {};
+  }
   return bundledServer_->address();
 }
 
@@ -96,6 +106,9 @@ void Game::connectServices() {
     device_.alerts.show({i18n_("error"), message, {i18n_("ok")}}, scope_, [](int) {});
   });
   backend_.invites.resourcesChanged.connect(scope_, [this] { ui_.frameGroup.refreshResources(); });
+  backend_.account.renewed.connect(scope_, [this] {
+    device_.alerts.show({.message = i18n_("accountrenewed"), .buttons = {i18n_("ok")}}, scope_, [](int) {});
+  });
   notifications_.diamondsGranted.connect(scope_, [this](const std::string& text) {
     ui_.toasts.showToast(text);
     ui_.frameGroup.refreshResources();

@@ -48,7 +48,8 @@ public:
   Services& services() { return services_; }
 
 private:
-  /// The address of the backend in the settings or, without one, of a server that is started here.
+  /// The address of the backend in the settings or, without one, of a server that is started here. Empty when that
+  /// server cannot open its accounts.
   std::string findBackend(std::uint64_t seed);
   void connectServices();
   void showToastsOf(StatusToasts& status);

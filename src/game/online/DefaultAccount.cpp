@@ -4,6 +4,7 @@
 #include "device/System.h"
 #include "game/db/DbManager.h"
 #include "game/db/Journal.h"
+#include "game/db/Queries.h"
 #include "game/online/Resender.h"
 
 namespace game {
@@ -16,21 +17,26 @@ void DefaultAccount::defaultLogin(const engine::Scope& owner, OnResult<UserRecor
   const OnResult<UserRecord> report = owner.guard(std::move(onResult));
   const DbSettings& settings = db_.dbSettings;
   if (settings.defaultUsername.value_or("").empty()) {
-    const NewUser user = newUser();
+    const NewUser user = newUser(generateRandomCredential(random_, system_.info()));
     return signUp(user, [=, this](const ParseResult<UserRecord>& result) {
       if (!result.succeeded()) return report(result);
       remember(user.credential, [=] { report(result); });
     });
   }
 
+  // Such a refusal will never change: the backend's accounts were lost or made anew, or the password was.
+  const OnResult<UserRecord> renewing = [=, this](const ParseResult<UserRecord>& result) {
+    if (result.code == Parse::kInvalidLogin) return renew(report);
+    report(result);
+  };
   const std::string username = *settings.defaultUsername;
   if (!settings.defaultPassword.value_or("").empty()) {
     const Credential credential{username, *settings.defaultPassword};
-    return remember(credential, [=, this] { login(credential, report); });
+    return remember(credential, [=, this] { login(credential, renewing); });
   }
   credentials_.load(username, scope_, [=, this](const std::optional<std::string>& password) {
-    if (password.value_or("").empty()) return report({});
-    login({username, *password}, report);
+    if (password.value_or("").empty()) return renew(report);
+    login({username, *password}, renewing);
   });
 }
 
@@ -50,28 +56,54 @@ void DefaultAccount::login(const Credential& credential, const OnResult<UserReco
   });
 }
 
+/// The new account is the saved game's, which keeps all it has. Its password is put away first: storage that takes
+/// none would leave the account lost again at the next start, and another made in its place.
+void DefaultAccount::renew(const OnResult<UserRecord>& onResult) {
+  const Credential credential = generateRandomCredential(random_, system_.info());
+  credentials_.store(credential.username, credential.password, scope_, [=, this](bool stored) {
+    if (!stored) return onResult({});
+    signUp(newUser(credential), [=, this](const ParseResult<UserRecord>& result) {
+      if (result.succeeded()) {
+        saveName(credential.username);
+        renewed.emit();
+      }
+      onResult(result);
+    });
+  });
+}
+
 /// The name is saved only once the password is safe: a name without its password could never sign in again.
 void DefaultAccount::remember(const Credential& credential, std::function<void()> then) {
   credentials_.store(credential.username, credential.password, scope_,
                      [this, username = credential.username, then](bool stored) {
-                       if (stored) {
-                         db_.dbSettings.defaultUsername = username;
-                         db_.dbSettings.defaultPassword.reset();
-                         db_.saveDbSettings();
-                       }
+                       if (stored) saveName(username);
                        then();
                      });
 }
 
-/// The balances leave out what waits in the journal, since the first push adds it.
-NewUser DefaultAccount::newUser() {
-  const ChangeSet waiting = getAllOperations(db_);
-  return {.credential = generateRandomCredential(random_, system_.info()),
+void DefaultAccount::saveName(const std::string& username) {
+  db_.dbSettings.defaultUsername = username;
+  db_.dbSettings.defaultPassword.reset();
+  db_.saveDbSettings();
+}
+
+/// The balances leave out what waits in the journal, since the first push adds it. The lists are the saved game's as
+/// they are, as a push sends them.
+NewUser DefaultAccount::newUser(const Credential& credential) {
+  ChangeSet waiting = getAllOperations(db_);
+  std::vector<std::string> drawn;
+  for (const ItemRecord& dish : getLearnedAndLearningSushis(db_)) drawn.push_back(dish.parseId);
+  return {.credential = credential,
           .deviceId = system_.info().deviceId,
           .coin = db_.getTotalCoin() - waiting.earnedCoin,
           .diamond = db_.getTotalDiamond() - waiting.usedDiamond,
           .palPoint = db_.getTotalPalPoint() - waiting.palPoint,
-          .userXp = db_.getUserXp() - waiting.userXp};
+          .userXp = db_.getUserXp() - waiting.userXp,
+          .fridgeCap = db_.getTotalFridgeSlot() - waiting.addFridge,
+          .learnedSushi = std::move(drawn),
+          .ownedDeco = std::move(waiting.ownedDeco),
+          .ownedIngredient = std::move(waiting.ownedIngredient),
+          .sushiLevel = std::move(waiting.sushiLevel)};
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/online/Parse.h"
 
 namespace device {
@@ -11,7 +12,8 @@ namespace game {
 
 class Resender;
 
-/// The anonymous backend account: its name is in the settings record, its password in the protected storage.
+/// The anonymous backend account: its name is in the settings record, its password in the protected storage. When the
+/// backend no longer knows it, or its password is lost, an account is made anew from the saved game.
 class DefaultAccount {
 public:
   DefaultAccount(Parse& parse, Resender& resender, DbManager& db, device::Credentials& credentials,
@@ -21,11 +23,16 @@ public:
   /// failed result is a refusal.
   void defaultLogin(const engine::Scope& owner, OnResult<UserRecord> onResult);
 
+  /// An account has been made in place of one that is gone for good.
+  engine::Signal<> renewed;
+
 private:
   void signUp(const NewUser& user, const OnResult<UserRecord>& onResult);
   void login(const Credential& credential, const OnResult<UserRecord>& onResult);
+  void renew(const OnResult<UserRecord>& onResult);
   void remember(const Credential& credential, std::function<void()> then);
-  NewUser newUser();
+  void saveName(const std::string& username);
+  NewUser newUser(const Credential& credential);
 
   Parse& parse_;
   Resender& resender_;

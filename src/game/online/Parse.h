@@ -31,7 +31,7 @@ struct FacebookIdentity {
   std::optional<std::string> email;
 };
 
-/// What a new anonymous account starts with.
+/// What a new anonymous account starts with: all that the saved game holds, but for what waits in the journal.
 struct NewUser {
   Credential credential;
   std::string deviceId;
@@ -39,6 +39,12 @@ struct NewUser {
   int diamond = 0;
   int palPoint = 0;
   Xp userXp = 0;
+  int fridgeCap = 0;
+  /// The `objectId`s of the dishes drawn.
+  std::vector<std::string> learnedSushi;
+  std::vector<OwnedDeco> ownedDeco;
+  std::vector<OwnedIngredient> ownedIngredient;
+  std::vector<SushiLevel> sushiLevel;
 };
 
 /// The client of the backend's REST interface, which keeps the session of the signed-in player. It sends each request
@@ -49,6 +55,8 @@ public:
   template <class Response>
   using Decoder = std::optional<Response> (*)(std::string_view body);
 
+  /// The backend knows no such user, or the password is another.
+  static constexpr int kInvalidLogin = 101;
   static constexpr int kUsernameTaken = 202;
 
   Parse(device::Http& http, const device::System& system, device::Console& console, DbManager& db);

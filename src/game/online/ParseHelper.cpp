@@ -24,7 +24,8 @@ ParseHelper::ParseHelper(const device::Device& device, engine::Timers& timers, D
 void ParseHelper::init(const std::string& address) {
   parse.init(address, config_.keys.PARSE);
   social_.useServer(address);
-  probeAddress_ = config_.keys.probeAddress.empty() ? address : config_.keys.probeAddress;
+  // Without a backend, nothing is to be reached.
+  probeAddress_ = address.empty() || config_.keys.probeAddress.empty() ? address : config_.keys.probeAddress;
 }
 
 void ParseHelper::isConnected(const engine::Scope& owner, std::function<void(bool)> onAnswer) {

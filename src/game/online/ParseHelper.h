@@ -24,7 +24,8 @@ public:
   ParseHelper(const device::Device& device, engine::Timers& timers, DbManager& db, const Config& config,
               const DataTables& tables, const I18n& i18n);
 
-  /// Points the client, with the edition's keys, and the social network's at a backend. `address` has no final "/".
+  /// Points the client, with the edition's keys, and the social network's at a backend. `address` has no final "/", and
+  /// is empty when there is no backend.
   void init(const std::string& address);
 
   /// Whether the probe address, or without one the backend, can be reached. Takes at most five seconds.

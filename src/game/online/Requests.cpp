@@ -27,11 +27,11 @@ Json addUnique(Json objects) {
   return {{"__op", "AddUnique"}, {"objects", std::move(objects)}};
 }
 
-Json addDishes(const std::vector<std::string>& objectIds) {
+Json dishPointers(const std::vector<std::string>& objectIds) {
   Json pointers = Json::array();
   for (const auto& id : objectIds)
     pointers.push_back({{"__type", "Pointer"}, {"className", "Sushi"}, {"objectId", id}});
-  return addUnique(std::move(pointers));
+  return pointers;
 }
 
 }  // namespace
@@ -43,7 +43,12 @@ std::string signUpBody(const NewUser& user) {
                  {"coin", user.coin},
                  {"diamond", user.diamond},
                  {"palPoint", user.palPoint},
-                 {"userXp", user.userXp}});
+                 {"userXp", user.userXp},
+                 {"fridgeCap", user.fridgeCap},
+                 {"learnedSushi", dishPointers(user.learnedSushi)},
+                 {"ownedDeco", user.ownedDeco},
+                 {"ownedIngredient", user.ownedIngredient},
+                 {"sushiLevel", user.sushiLevel}});
 }
 
 std::string facebookBody(const FacebookIdentity& identity) {
@@ -62,7 +67,7 @@ std::string changeSetBody(const ChangeSet& changes) {
                  {"coin", increment(changes.earnedCoin)},
                  {"palPoint", increment(changes.palPoint)},
                  {"fridgeCap", increment(changes.addFridge)},
-                 {"learnedSushi", addDishes(changes.newSushi)},
+                 {"learnedSushi", addUnique(dishPointers(changes.newSushi))},
                  {"ownedDeco", changes.ownedDeco},
                  {"ownedIngredient", changes.ownedIngredient},
                  {"sushiLevel", changes.sushiLevel}});

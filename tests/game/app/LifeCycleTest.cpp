@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/db/Journal.h"
 #include "game/db/Ledger.h"
+#include "game/db/Queries.h"
 #include "game/online/ParseHelper.h"
 #include "game/rules/GameClock.h"
 #include "game/ui/Ui.h"
@@ -38,7 +42,7 @@ TEST_F(LifeCycle, ALaterRunReachesTheHubWithoutASyncWhenOfflineOrRefused) {
   launchToDoors();
   EXPECT_FALSE(state().loginUser);
   phone.http.online = true;
-  phone.http.expect("/1/login", Fate::answer(404, R"({"code":101,"error":"invalid login"})"));
+  phone.http.expect("/1/login", Fate::refuse());
   launchToDoors();
   EXPECT_FALSE(state().loginUser);
 
@@ -163,6 +167,90 @@ TEST_F(LifeCycle, AResumeAfterARefusedFirstSignUpOpensTheDoorsAgain) {
   EXPECT_FALSE(game().ui.doors.isOpen());
   EXPECT_TRUE(waitUntil([&] { return game().ui.doors.isOpen(); }));
   EXPECT_FALSE(db().dbSettings.isFirstTimeRun);
+}
+
+/// The server's file, as the game leaves it when it ends.
+std::filesystem::path serverFile(GameRig& rig) {
+  const auto file = rig.phone.folders.documents / "backend.db";
+  for (const char* ending : {"-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
+  return file;
+}
+
+/// All that the backend keeps of the player, as the saved game has it.
+auto progressOf(DbManager& db) {
+  const ChangeSet snapshots = getAllOperations(db);
+  return std::tuple(db.getTotalCoin(), db.getTotalDiamond(), db.getTotalPalPoint(), db.getTotalFridgeSlot(),
+                    db.getUserXp(), db.all<std::string>("SELECT parseId FROM dishes WHERE unlocked = 1"),
+                    snapshots.ownedDeco, snapshots.ownedIngredient, snapshots.sushiLevel);
+}
+
+TEST(BundledServer, AnAccountThatIsGoneIsMadeAnewFromTheSavedGameAndThePlayerIsToldOnce) {
+  const std::pair<const char*, std::function<void(GameRig&)>> losses[] = {
+      {"the server's file", [](GameRig& rig) { std::filesystem::remove(serverFile(rig)); }},
+      {"the password", [](GameRig& rig) { rig.phone.credentials.secrets.clear(); }}};
+  for (const auto& [lost, lose] : losses) {
+    SCOPED_TRACE(lost);
+    GameRig rig({.usesBundledServer = true});
+    rig.launchToDoors();
+    DbManager& db = rig.db();
+    // A player who has claimed a daily reward gets no first-time gift at a later start.
+    db.run("UPDATE dailyRewardTable SET claimTime = ? WHERE rewardId = 'reward_1'", rig.phone.system.now());
+    earn(db, Currency::Coin, 250.5);
+    earn(db, Currency::PalPoint, 5);
+    earnXp(db, 1200);
+    ASSERT_TRUE(tryPay(db, Currency::Diamond, 1, [&] { addFridgeSlots(db, 3); }));
+    const ItemRecord dish = getItem(db, "nigiri_1").value();
+    registerNewSushi(db, dish);
+    changeStock(db, "ingredient_3", 30);
+    db.run("UPDATE itemTable SET unlocked = 1, learned = 1, curLevel = 2 WHERE itemId = 'nigiri_1'");
+    db.run("UPDATE itemTable SET inUse = 1 WHERE itemId = 'ingredient_3'");
+    db.run("UPDATE decorationTable SET unlocked = 1, inUse = 1 WHERE itemId = 'decoration_401_1'");
+    rig.launchToDoors();
+    const std::string account = rig.state().loginUser.value().objectId;
+    const auto progress = progressOf(rig.db());
+
+    rig.quit();
+    lose(rig);
+    rig.launchToDoors();
+    ASSERT_TRUE(rig.state().loginUser);
+    EXPECT_NE(rig.state().loginUser->objectId, account);
+    EXPECT_EQ(rig.phone.alerts.current().message, rig.text("accountrenewed"));
+    rig.phone.alerts.answer(0);
+    EXPECT_EQ(progressOf(rig.db()), progress);
+
+    // The next start takes over what the new account holds.
+    rig.launchToDoors();
+    const UserRecord& record = rig.state().loginUser.value();
+    EXPECT_NE(record.objectId, account);
+    EXPECT_EQ(std::tuple(record.coin, record.diamond, record.palPoint, record.fridgeCap, record.userXp),
+              std::tuple(std::get<0>(progress), std::get<1>(progress), std::get<2>(progress), std::get<3>(progress),
+                         std::get<4>(progress)));
+    EXPECT_THAT(record.learnedSushi.value(), testing::Contains(dish.parseId));
+    EXPECT_THAT(record.sushiLevel.value(), testing::Contains(SushiLevel{dish.parseId, 2}));
+    EXPECT_THAT(record.ownedDeco.value(), testing::Contains(OwnedDeco{"decoration_401_1", true}));
+    EXPECT_THAT(record.ownedIngredient.value(), testing::Contains(OwnedIngredient{"ingredient_3", 30, true}));
+    EXPECT_EQ(progressOf(rig.db()), progress);
+    EXPECT_EQ(rig.phone.alerts.asked.size(), 1u);
+  }
+}
+
+TEST(BundledServer, AFileOfAccountsThatCannotBeOpenedIsNamedAndTheSavedGamePlaysOn) {
+  GameRig rig({.usesBundledServer = true});
+  rig.launchToDoors();
+  earn(rig.db(), Currency::Diamond, 7);
+  const int diamonds = rig.db().getTotalDiamond();
+  rig.quit();
+  const auto file = serverFile(rig);
+  const std::string damaged(4096, 'x');
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+
+  rig.launchToDoors();
+  EXPECT_EQ(rig.phone.alerts.current().message, rig.text("serveraccountsdamaged", file.string()));
+  EXPECT_FALSE(rig.state().loginUser);
+  EXPECT_EQ(rig.db().getTotalDiamond(), diamonds);
+  rig.quit();
+  std::ifstream stored(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stored), {}), damaged);
 }
 
 TEST(BundledServer, KeepsTheAccountOfEveryEditionBetweenRuns) {

@@ -161,11 +161,18 @@ TEST_F(SyncTest, ARefusedSignInEndsWithoutASyncAndCostsNothingLater) {
   EXPECT_EQ(db().getTotalDiamond(), 8);
   EXPECT_EQ(player.record().diamond, 8);
 
+  // A password that the backend does not know, or none, can never sign in: the saved game gets an account anew, unless
+  // there is nowhere to keep its password.
+  const auto username = db().dbSettings.defaultUsername;
   player.phone.credentials.secrets.begin()->second = "wrong&username=other";
-  EXPECT_FALSE(player.sync());
-  EXPECT_THAT(http.requests.back().url, testing::EndsWith("&password=wrong%26username%3Dother"));
+  EXPECT_TRUE(player.sync());
+  EXPECT_THAT(http.sent(kLogin).back().url, testing::EndsWith("&password=wrong%26username%3Dother"));
+  EXPECT_NE(db().dbSettings.defaultUsername, username);
+  EXPECT_EQ(player.record().diamond, 8);
   player.phone.credentials.locked = true;
+  const auto signUps = http.sent(kSignUp).size();
   EXPECT_FALSE(player.sync());
+  EXPECT_EQ(http.sent(kSignUp).size(), signUps);
   EXPECT_EQ(player.run->syncsEnded, 4);
 }
 
