@@ -108,9 +108,15 @@ void GameInitHelper::signIn(bool isResume) {
       game_.facebook.loginToParse(false, owner, std::move(onResult));
     };
   }
-  game_.backend.sync.synchronize(std::move(login), scope_, [this, isResume](const std::optional<UserRecord>& user) {
-    finishFirstScene(isResume, user);
-  });
+  // The date of a sign-in's answer was read as the device's local time, and the backend writes it in GMT.
+  const auto noteTime = [this, login = std::move(login)](const engine::Scope& owner, OnResult<UserRecord> onResult) {
+    login(owner, [this, onResult = std::move(onResult)](const ParseResult<UserRecord>& result) {
+      if (result.time) clock_.noteBackendTime(*result.time + game_.device.system.utcOffset(*result.time));
+      onResult(result);
+    });
+  };
+  game_.backend.sync.synchronize(
+      noteTime, scope_, [this, isResume](const std::optional<UserRecord>& user) { finishFirstScene(isResume, user); });
 }
 
 // Without the backend's game data there is no stage to play.

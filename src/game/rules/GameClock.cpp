@@ -1,5 +1,7 @@
 #include "game/rules/GameClock.h"
 
+#include <tuple>
+
 #include "device/System.h"
 #include "game/rules/Format.h"
 
@@ -12,10 +14,19 @@ void GameClock::noteSyncBegan() {
   // The time played so far is kept, or the clock would stand hours in the past until the sync ends.
   currentTime_ = getTime();
   pauseTimer_ = systemTimer_.now();
+  backendTime_.reset();
+}
+
+void GameClock::noteBackendTime(std::time_t time) {
+  backendTime_.emplace(time, systemTimer_.now());
 }
 
 void GameClock::noteSyncEnded() {
-  currentTime_ = system_.now();
+  if (const auto backend = std::exchange(backendTime_, std::nullopt)) {
+    std::tie(currentTime_, pauseTimer_) = *backend;
+  } else {
+    currentTime_ = system_.now();
+  }
 }
 
 GameTime GameClock::getTime() const {

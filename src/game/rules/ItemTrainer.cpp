@@ -28,6 +28,12 @@ void ItemTrainer::startTimer() {
 
 void ItemTrainer::trainingStep() {
   const GameTime now = clock_.getTime();
+  // A later completion was set while the clock stood further on.
+  for (ItemRecord& dish : items_) {
+    if (dish.completionTime - now <= dish.waitingTime) continue;
+    db_.run("UPDATE itemTable SET completionTime = ? WHERE itemId = ?", now + dish.waitingTime, dish.itemId);
+    dish.completionTime = now + dish.waitingTime;
+  }
   const auto due = std::ranges::find_if(items_, [&](const ItemRecord& dish) { return dish.completionTime <= now; });
   if (due == items_.end()) return;
   const ItemRecord dish = std::move(*due);

@@ -62,7 +62,9 @@ std::optional<StaminaEvent> StaminaHelper::refillStep() {
     return StaminaEvent{StaminaState::FirstTime};
   }
   const GameTime remain = *db_.dbSettings.staminaEndTime - clock_.getTime();
-  if (remain > 0) return StaminaEvent{StaminaState::NotComplete, remain};
+  // A later end was set while the clock stood further on.
+  if (remain > waitingTime_) setStaminaEndTime(waitingTime_);
+  if (remain > 0) return StaminaEvent{StaminaState::NotComplete, std::min<GameTime>(remain, waitingTime_)};
   if (remain == 0) {
     addStamina(1);
     if (!isFull()) setStaminaEndTime(waitingTime_);

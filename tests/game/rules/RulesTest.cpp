@@ -116,7 +116,9 @@ struct RulesTest : testing::Test, SavedGame {
   }
 
   ItemRecord queue(const std::string& itemId, int seconds) {
-    db.run("UPDATE itemTable SET unlocked = 1, completionTime = ? WHERE itemId = ?", clock.getTime() + seconds, itemId);
+    // A dish is never due later than its own time to learn.
+    db.run("UPDATE itemTable SET unlocked = 1, completionTime = ?, waitingTime = ? WHERE itemId = ?",
+           clock.getTime() + seconds, seconds, itemId);
     trainer.trainItem(item(itemId));
     return item(itemId);
   }

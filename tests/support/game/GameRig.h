@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/scene/SceneManager.h"
 #include "game/config/Config.h"
 #include "game/db/DbManager.h"
@@ -42,6 +44,25 @@ struct RigOptions {
   bool usesScriptedSocial = false;
 
   BuildSettings build;
+};
+
+/// The clock of a server that several games share: the device clock of the phone that it follows, as the games go by
+/// the backend's time.
+class ServerClock {
+public:
+  void follow(const device::ScriptedSystem& system) { system_ = &system; }
+
+  /// How far the server's clock stands ahead of the phone's, in seconds.
+  std::atomic<std::int64_t> ahead = 0;
+
+  /// Called on the server's threads.
+  std::int64_t operator()() const {
+    const auto* system = system_.load();
+    return (system ? system->now() : device::ScriptedSystem::kFirstMoment) + ahead;
+  }
+
+private:
+  std::atomic<const device::ScriptedSystem*> system_ = nullptr;
 };
 
 /// The real game in a test's hands, on a scripted phone, talking real HTTP to a real server. A text key or an asset

@@ -36,9 +36,14 @@ void openInvitations(GameRig& rig, int strokes) {
 }
 
 struct Mail : testing::Test {
-  Mail() { ann.launchToHub(); }
+  Mail() {
+    serverClock.follow(ann.phone.system);
+    ann.launchToHub();
+  }
 
-  backend::Server server{{.passwordCost = backend::kLowestPasswordCost, .seed = 1}};
+  ServerClock serverClock;
+  backend::Server server{
+      {.passwordCost = backend::kLowestPasswordCost, .now = [this] { return serverClock(); }, .seed = 1}};
   GameRig ann{{.server = &server}};
 };
 

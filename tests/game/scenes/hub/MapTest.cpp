@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/Server.h"
 #include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
 #include "game/online/ParseHelper.h"
+#include "game/rules/Gacha.h"
+#include "game/rules/GameClock.h"
+#include "game/rules/ItemTrainer.h"
 #include "game/rules/StaminaHelper.h"
 #include "game/scenes/SceneParams.h"
 #include "game/ui/Ui.h"
@@ -155,6 +159,67 @@ TEST_F(Hub, TheDailyRewardComesOnceForEachCalendarDay) {
   enterByTheDoors();
   waitFor(scene::dailyRewardController);
   EXPECT_EQ(getDailyRewardCount(db()), 2);
+}
+
+TEST_F(Hub, AClockSetBackPaysNothingTwiceAndNoWaitOutlastsItsPeriod) {
+  launchToHub();
+  // A year ahead: the day's reward, the daily diamond, a point of stamina and a dish in the making are all started.
+  phone.system.advance(365 * 24h);
+  enterByTheDoors();
+  waitFor(scene::dailyRewardController);
+  closeDialog();
+  closeDialog();
+  press("dailyDiamondBtn");
+  wait(3s);
+  game().stamina.reduceStamina(1);
+  const ItemRecord dish = getItem(db(), "nigiri_1").value();
+  ASSERT_TRUE(settleDraw(db(), game().itemTrainer, game().config.levelDesign, Draw::Free,
+                         {dish, getItem(db(), dish.ingredient).value()}, game().clock.getTime()));
+  const int rewards = getDailyRewardCount(db());
+  const int diamonds = db().getTotalDiamond();
+
+  // Back to the right day, and then a day further back.
+  for (const auto back : {365 * 24h, 24h}) {
+    phone.system.advance(-back);
+    enterByTheDoors();
+    wait(3s);
+    EXPECT_FALSE(isAt(scene::dailyRewardController));
+    EXPECT_EQ(getDailyRewardCount(db()), rewards);
+    EXPECT_THAT(countdown(), testing::StartsWith("23:59:"));
+    EXPECT_THAT(hud().coolDownClock->text(), testing::MatchesRegex("([0-9]|10):[0-9][0-9]"));
+  }
+  tapObject("dailyDiamondBtn");
+  wait(3s);
+  EXPECT_EQ(db().getTotalDiamond(), diamonds);
+  wait(dish.waitingTime * 1s);
+  EXPECT_TRUE(getItem(db(), dish.itemId)->learned);
+
+  phone.system.advance(24h);
+  enterByTheDoors();
+  waitFor(scene::dailyRewardController);
+  EXPECT_EQ(getDailyRewardCount(db()), rewards + 1);
+}
+
+TEST(HubClock, TheBackendsTimeWinsOverTheDevicesAfterASync) {
+  ServerClock serverClock;
+  const backend::Server server{{.passwordCost = backend::kLowestPasswordCost, .now = [&] { return serverClock(); }}};
+  GameRig rig({.server = &server});
+  serverClock.follow(rig.phone.system);
+  // The backend writes its time in GMT, and the player is in Japan.
+  rig.phone.system.secondsAheadOfUtc = 9 * 3600;
+  rig.launchToHub();
+
+  for (const auto ahead : {24h, -24h, 365 * 24h}) {
+    rig.phone.system.advance(ahead);
+    serverClock.ahead -= ahead / 1s;
+    rig.launchToDoors();
+    rig.tap(rig.stage().screen.center());
+    rig.wait(3s);
+    // The backend tells its time to the second.
+    EXPECT_NEAR(rig.game().clock.getTime(), serverClock(), 1);
+    EXPECT_FALSE(rig.isAt(scene::dailyRewardController));
+    EXPECT_EQ(getDailyRewardCount(rig.db()), 0);
+  }
 }
 
 TEST_F(Hub, EachThingThatADayLacksOpensItsDialog) {

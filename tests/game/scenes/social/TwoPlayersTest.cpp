@@ -67,6 +67,7 @@ auto progressOf(DbManager& db) {
 
 struct TwoPlayers : testing::Test {
   TwoPlayers() {
+    serverClock.follow(ann.phone.system);
     ann.launchToHub();
     bob.launchToHub();
   }
@@ -81,7 +82,9 @@ struct TwoPlayers : testing::Test {
     rig.launchToHub();
   }
 
-  backend::Server server{{.passwordCost = backend::kLowestPasswordCost, .seed = 1}};
+  ServerClock serverClock;
+  backend::Server server{
+      {.passwordCost = backend::kLowestPasswordCost, .now = [this] { return serverClock(); }, .seed = 1}};
   GameRig ann{{.server = &server}};
   GameRig bob{{.seed = 2, .server = &server}};
 };

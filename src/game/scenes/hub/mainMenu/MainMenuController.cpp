@@ -30,6 +30,7 @@ constexpr std::string_view kOtherScreens[] = {
 /// Notes which of the daily gifts are due, and tells whether the player is new. Only a run that has synced gets any.
 bool noteDailyGifts(Services& game) {
   if (!game.state.loginUser) return false;
+  bringClaimsBack(game.db, game.clock.getTime());
   const GameTime lastReward = getLastRewardDateTime(game.db, game.clock.getTime());
   game.state.hasDailyReward = !game.clock.isToday(lastReward);
   game.state.hasDailyGacha = !game.clock.isToday(game.db.dbSettings.lastFreeGachaDateTime.value_or(0));

@@ -77,15 +77,22 @@ std::optional<int> unlockCountryWithTickets(DbManager& db) {
   return transaction.commit() ? std::optional(region->country) : std::nullopt;
 }
 
+void bringClaimsBack(DbManager& db, GameTime now) {
+  const Transaction transaction(db);
+  db.run("UPDATE dailyRewardTable SET claimTime = ? WHERE claimTime > ?", now, now);
+  if (db.dbSettings.lastFreeGachaDateTime > now) db.dbSettings.lastFreeGachaDateTime = now;
+}
+
 GameTime getLastRewardDateTime(DbManager& db, GameTime now) {
   return db.first<GameTime>("SELECT claimTime FROM dailyRewardTable ORDER BY claimTime DESC LIMIT 1").value_or(now);
 }
 
 GameTime getDailyDiamondEndTime(DbManager& db, GameTime now, const LevelDesign& levelDesign) {
-  if (const auto stored = db.dbSettings.dailyDiamondEndTime) return *stored;
-  const GameTime first = now + levelDesign.dailyDiamondDuration;
-  db.set(&DbSettings::dailyDiamondEndTime, first);
-  return first;
+  const GameTime latest = now + levelDesign.dailyDiamondDuration;
+  // A later end was set while the clock stood further on.
+  if (const auto stored = db.dbSettings.dailyDiamondEndTime; stored && *stored <= latest) return *stored;
+  db.set(&DbSettings::dailyDiamondEndTime, latest);
+  return latest;
 }
 
 void setFirstTimeIngredient(DbManager& db, const LevelDesign& levelDesign) {
