@@ -172,6 +172,12 @@ TEST_F(Hub, AClockSetBackPaysNothingTwiceAndNoWaitOutlastsItsPeriod) {
   press("dailyDiamondBtn");
   wait(3s);
   game().stamina.reduceStamina(1);
+  // As the free draw and a helper's day would note them.
+  db().set(&DbSettings::lastFreeGachaDateTime, game().clock.getTime());
+  setHelperUsed(db(), "rice_aoyagi", game().clock.getTime());
+  const auto resting = [&] {
+    return getLast24HoursHelpers(db(), game().clock.getTime() - game().config.levelDesign.helperCoolDown);
+  };
   const ItemRecord dish = getItem(db(), "nigiri_1").value();
   ASSERT_TRUE(settleDraw(db(), game().itemTrainer, game().config.levelDesign, Draw::Free,
                          {dish, getItem(db(), dish.ingredient).value()}, game().clock.getTime()));
@@ -187,6 +193,8 @@ TEST_F(Hub, AClockSetBackPaysNothingTwiceAndNoWaitOutlastsItsPeriod) {
     EXPECT_EQ(getDailyRewardCount(db()), rewards);
     EXPECT_THAT(countdown(), testing::StartsWith("23:59:"));
     EXPECT_THAT(hud().coolDownClock->text(), testing::MatchesRegex("([0-9]|10):[0-9][0-9]"));
+    EXPECT_FALSE(state().hasDailyGacha);
+    EXPECT_THAT(resting(), ElementsAre("rice_aoyagi"));
   }
   tapObject("dailyDiamondBtn");
   wait(3s);
@@ -198,6 +206,8 @@ TEST_F(Hub, AClockSetBackPaysNothingTwiceAndNoWaitOutlastsItsPeriod) {
   enterByTheDoors();
   waitFor(scene::dailyRewardController);
   EXPECT_EQ(getDailyRewardCount(db()), rewards + 1);
+  EXPECT_TRUE(state().hasDailyGacha);
+  EXPECT_THAT(resting(), testing::IsEmpty());
 }
 
 TEST(HubClock, TheBackendsTimeWinsOverTheDevicesAfterASync) {

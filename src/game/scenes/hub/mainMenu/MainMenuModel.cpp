@@ -80,6 +80,7 @@ std::optional<int> unlockCountryWithTickets(DbManager& db) {
 void bringClaimsBack(DbManager& db, GameTime now) {
   const Transaction transaction(db);
   db.run("UPDATE dailyRewardTable SET claimTime = ? WHERE claimTime > ?", now, now);
+  db.run("UPDATE helperTable SET useTime = ? WHERE useTime > ?", now, now);
   if (db.dbSettings.lastFreeGachaDateTime > now) db.dbSettings.lastFreeGachaDateTime = now;
 }
 

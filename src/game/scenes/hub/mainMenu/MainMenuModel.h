@@ -44,8 +44,8 @@ void useTicket(DbManager& db, const std::string& facebookId);
 std::optional<int> unlockCountryWithTickets(DbManager& db);
 
 /// The latest claim made on this device: 0 before the first, and `now` when there are no rewards at all.
-/// A daily reward or free draw whose claim lies ahead of the clock was claimed while the clock stood further on. It
-/// counts as claimed now: a clock set back pays nothing twice, and the next one waits no longer than a day.
+/// A daily reward, free draw or helper whose time lies ahead of the clock was taken while the clock stood further on.
+/// It counts as taken now: a clock set back pays nothing twice, and the next one waits no longer than a day.
 void bringClaimsBack(DbManager& db, GameTime now);
 GameTime getLastRewardDateTime(DbManager& db, GameTime now);
 /// The first ask starts the wait for the first diamond. The wait is never longer than its duration.
