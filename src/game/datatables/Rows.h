@@ -59,6 +59,11 @@ struct DecorationGroup {
   std::string itemType;  ///< The slot.
   DecoType decoType = DecoType::Shop;
   std::vector<DecorationGrade> upgrade;
+
+  /// The `itemId` of a grade, counted from 1, as the saved game and the texts know it: "decoration_101_2".
+  std::string itemIdOf(std::size_t gradeNumber) const {
+    return "decoration_" + std::to_string(groupId) + "_" + std::to_string(gradeNumber);
+  }
 };
 
 enum class BoosterEffect { DoubleMoney, ExtraTime, VeryFastCustomer, ConfirmMeetBoss };

@@ -74,7 +74,7 @@ Statement ingredientMapping(const IngredientRow& ingredient, const LevelDesign& 
 void decorationMapping(std::vector<Statement>& out, const DecorationGroup& group, std::size_t gradeNumber,
                        const LevelDesign& levelDesign) {
   const DecorationGrade& grade = group.upgrade[gradeNumber - 1];
-  const std::string itemId = fmt::format("decoration_{}_{}", group.groupId, gradeNumber);
+  const std::string itemId = group.itemIdOf(gradeNumber);
   putRow(out, "decorationTable", itemId,
          {{"itemId", itemId},
           {"groupId", group.groupId},

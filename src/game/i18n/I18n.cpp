@@ -25,7 +25,7 @@ std::string_view languageOf(std::string_view locale) {
 }  // namespace
 
 I18n::I18n(const std::filesystem::path& contentFolder, Edition edition)
-    : translate_(loadTranslations(contentFolder)), edition_(edition) {}
+    : translate_(loadTranslations(contentFolder, edition)), edition_(edition) {}
 
 std::string_view I18n::language() const {
   switch (edition_) {
@@ -50,6 +50,10 @@ void I18n::convertLanguage(const std::optional<std::string>& storedChoice, const
 
 void I18n::applyStoredChoice(const std::optional<std::string>& storedChoice) {
   if (storedChoice) chosen_ = languageOf(*storedChoice);
+}
+
+std::string I18n::displayName(std::string_view id, std::string_view stored) const {
+  return has(id) ? fill(lookUp(id), {}) : std::string(stored);
 }
 
 std::string_view I18n::nextLanguage(std::string_view language) {

@@ -34,6 +34,10 @@ public:
   /// For a word that may be a key or may be a finished text; asking does not count as a missing key.
   bool has(std::string_view key) const { return translate_.contains(key); }
 
+  /// What the player reads for a thing of the game (a dish, a decoration, a stage, a mail): the text keyed by its id,
+  /// in the language in force, or, for a thing that has no text, the name stored with it. Never a missing key.
+  std::string displayName(std::string_view id, std::string_view stored) const;
+
   /// The code of the language in force. Only in the world edition is it the player's to choose.
   std::string_view language() const;
 

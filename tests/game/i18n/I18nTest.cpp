@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "game/datatables/DataTables.h"
 #include "game/i18n/I18n.h"
 #include "support/ContentCopy.h"
@@ -90,10 +93,70 @@ int placeholdersIn(const std::string& text) {
   return count;
 }
 
+constexpr Edition kEditions[] = {Edition::World, Edition::Japan, Edition::Korea, Edition::Taiwan, Edition::China};
+
 TEST(Texts, BothLanguagesAreCompleteAndAgreeInTheirPlaceholders) {
-  for (auto [key, texts] : loadTranslations(kContent)) {
-    EXPECT_NE(texts["ja"], "") << key;
-    EXPECT_EQ(placeholdersIn(texts["ja"]), placeholdersIn(texts["en"])) << key;
+  for (const Edition edition : kEditions) {
+    for (auto [key, texts] : loadTranslations(kContent, edition)) {
+      EXPECT_NE(texts["ja"], "") << nameOf(edition) << " " << key;
+      EXPECT_EQ(placeholdersIn(texts["ja"]), placeholdersIn(texts["en"])) << nameOf(edition) << " " << key;
+    }
+  }
+}
+
+TEST(Texts, AnEditionsTwinStandsInForTheFileAndOtherEditionsTwinsAreNotRead) {
+  const ContentCopy content;
+  content.write("texts/test.json", R"({"place_1": {"en": "Otaru"}, "place_2": {"en": "Sapporo"}})");
+  content.write("texts/test_korea.json", R"({"place_1": {"en": "Myeongdong"}})");
+  content.write("texts/other_taiwan.json", R"({"place_9": {"en": "Keelung"}})");
+  const auto korea = loadTranslations(content.folder(), Edition::Korea);
+  EXPECT_EQ(korea.at("place_1").at("en"), "Myeongdong");
+  EXPECT_FALSE(korea.contains("place_2"));
+  EXPECT_FALSE(korea.contains("place_9"));
+  const auto world = loadTranslations(content.folder(), Edition::World);
+  EXPECT_EQ(world.at("place_1").at("en"), "Otaru");
+  EXPECT_FALSE(world.contains("place_9"));
+}
+
+/// A thing of the game shows its own text, and the name stored with it only where it has none.
+TEST(I18n, NamesAThingByItsIdAndElseAsStored) {
+  const ContentCopy content;
+  content.write("texts/test.json", R"({"nigiri_99": {"en": "Test Nigiri", "ja": "試し/nにぎり"}})");
+  I18n i18n(content.folder(), Edition::Japan);
+  i18n.onMissingKey = [](std::string_view key) { ADD_FAILURE() << "asked for " << key; };
+  EXPECT_EQ(i18n.displayName("nigiri_99", "Test Nigiri"), "試し\nにぎり");
+  EXPECT_EQ(i18n.displayName("nigiri_98", "Served%s/nfresh"), "Served%s/nfresh");
+}
+
+/// The gamedata that an edition's server hands out: its twin where it has one.
+nlohmann::json servedTo(Edition edition, const std::string& name) {
+  std::filesystem::path file =
+      std::string(kContent) + "/gamedata/" + name + "_" + std::string(nameOf(edition)) + ".json";
+  if (!exists(file)) file = std::string(kContent) + "/gamedata/" + name + ".json";
+  return nlohmann::json::parse(std::ifstream(file));
+}
+
+TEST(Texts, EveryDishDecorationStageAndSeededMailHasItsNameInBothLanguages) {
+  const auto tables = DataTables::load(kContent);
+  for (const Edition edition : kEditions) {
+    SCOPED_TRACE(nameOf(edition));
+    const auto texts = loadTranslations(kContent, edition);
+    std::vector<std::string> ids;
+    for (const auto& dish : servedTo(edition, "sushi")) ids.push_back(dish.at("itemId"));
+    for (const auto& stage : servedTo(edition, "location")) ids.push_back(stage.at("regionId"));
+    for (const auto& mail : servedTo(edition, "announcement")) {
+      ids.push_back(mail.at("objectId"));
+      ids.push_back(mail.at("objectId").get<std::string>() + "_message");
+    }
+    for (const auto& group : tables.decoration) {
+      for (std::size_t grade = 1; grade <= group.upgrade.size(); ++grade) ids.push_back(group.itemIdOf(grade));
+    }
+    for (const auto& id : ids) {
+      const auto text = texts.find(id);
+      ASSERT_NE(text, texts.end()) << id;
+      EXPECT_NE(text->second.at("en"), "") << id;
+      EXPECT_TRUE(text->second.contains("ja") && !text->second.at("ja").empty()) << id;
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "support/game/GameRig.h"
 
+#include <cctype>
+#include <set>
+
 #include "backend/Server.h"
 #include "engine/text/TextBlock.h"
 #include "game/app/Game.h"
@@ -18,6 +21,37 @@ BuildSettings buildOf(const RigOptions& options) {
 engine::Screen screenFor(const RigOptions& options) {
   const auto info = device::DeviceInfo::preset(options.device);
   return screenOf(Config(buildOf(options), info), info);
+}
+
+/// The names stored with dishes, decorations, stages and mail that have a text of their own in the language shown,
+/// and which no other thing has as its text: a screen that shows one has read a record instead of looking it up.
+std::set<std::string, std::less<>> namesNotToShow(DbManager& db, const I18n& i18n) {
+  std::vector<std::pair<std::string, std::string>> things;
+  for (auto& row : db.all<ItemRecord>("SELECT * FROM itemTable")) things.emplace_back(row.itemId, row.name);
+  for (auto& row : db.all<DecorationRecord>("SELECT * FROM decorationTable")) things.emplace_back(row.itemId, row.name);
+  for (auto& row : db.all<RegionRecord>("SELECT * FROM regionTable")) things.emplace_back(row.regionId, row.name);
+  for (auto& row : db.all<AnnouncementRecord>("SELECT * FROM announcementTable")) {
+    things.emplace_back(row.objectId, row.messageTitle);
+    things.emplace_back(row.objectId + "_message", row.message);
+  }
+  std::set<std::string, std::less<>> stored, shown;
+  for (auto& [id, name] : things) {
+    std::string text = i18n.displayName(id, name);
+    if (text != name) stored.insert(std::move(name));
+    shown.insert(std::move(text));
+  }
+  std::erase_if(stored, [&](const std::string& name) { return shown.contains(name); });
+  return stored;
+}
+
+/// Whether a name stands in a text as words of their own: "Nara" is in "Nara 3" but not in "Naraya".
+bool containsName(std::string_view text, std::string_view name) {
+  const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (auto at = text.find(name); at != text.npos; at = text.find(name, at + 1)) {
+    const auto end = at + name.size();
+    if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end]))) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -126,8 +160,18 @@ void GameRig::waitFor(std::string_view name, engine::Millis limit) {
 void GameRig::shot(const std::string& name) {
   const auto width = static_cast<int>(stage().screen.width);
   StageRig::shot(name + "-" + std::string(game().i18n.language()) + "-" + std::to_string(width));
+  const auto storedNames = namesNotToShow(db(), game().i18n);
   for (const engine::Text* text : shown<engine::Text>()) {
     if (text->block().isCut()) throw std::runtime_error("No room for \"" + text->text() + "\" in " + name);
+    // The longest name found is the one shown: "Sweet Shrimp Nigiri" holds "Shrimp Nigiri" too.
+    const std::string* found = nullptr;
+    for (const auto& stored : storedNames) {
+      if (containsName(text->text(), stored) && (!found || stored.size() > found->size())) found = &stored;
+    }
+    if (found) {
+      throw std::runtime_error("\"" + text->text() + "\" in " + name + " shows the stored name \"" + *found +
+                               "\" in place of its text");
+    }
   }
 }
 

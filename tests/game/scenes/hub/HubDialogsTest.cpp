@@ -172,12 +172,20 @@ TEST_F(HubDialogs, AnyAnnouncementCanBeReadToItsEndAndClosed) {
 }
 
 TEST_F(HubDialogs, ADishShowsItsNameAndItsPartsInOrder) {
-  const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {"mat_seaweed_mat_rice_kyuuri", {"mat_spread", "seaweed", "rice", "kyuuri_container"}},
-      {"rice_seaweed_avocadocubes", {"rice", "seaweed", "avocadocubes_container"}}};
-  for (const auto& [imgName, parts] : cases) {
-    open(scene::sushiController, SushiParams{{.type = ItemType::Gunkan, .imgName = imgName, .refName = "kyuuri"}});
-    EXPECT_TRUE(showsText(text("kyuuri") + " " + text("gunkan")));
+  const struct {
+    ItemRecord dish;
+    std::string title;
+    std::vector<std::string> parts;
+  } cases[] = {{{.itemId = "hosomaki_151", .name = "Stored", .imgName = "mat_seaweed_mat_rice_kyuuri"},
+                text("hosomaki_151"),
+                {"mat_spread", "seaweed", "rice", "kyuuri_container"}},
+               // A dish that the server has and the texts have not yet is called as stored.
+               {{.itemId = "gunkan_999", .name = "House Gunkan", .imgName = "rice_seaweed_avocadocubes"},
+                "House Gunkan",
+                {"rice", "seaweed", "avocadocubes_container"}}};
+  for (const auto& [dish, title, parts] : cases) {
+    open(scene::sushiController, SushiParams{dish});
+    EXPECT_TRUE(showsText(title));
     double lastX = 0;
     for (const std::string& part : parts) {
       ASSERT_EQ(objects(part).size(), 1u) << part;

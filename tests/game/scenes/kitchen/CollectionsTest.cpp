@@ -75,8 +75,7 @@ TEST(Library, OpensOnlyTheDishesThatWereDrawn) {
   EXPECT_TRUE(rig.isAt(scene::libraryController));
 
   rig.press(dishes[0].itemId);
-  const std::string ingredient = rig.text(getItem(rig.db(), dishes[0].ingredient)->refName);
-  EXPECT_TRUE(rig.showsText(ingredient + " " + rig.text(nameOf(dishes[0].type))));
+  EXPECT_TRUE(rig.showsText(rig.text(dishes[0].itemId)));
   rig.press("closeBtn");
   rig.waitFor(scene::libraryController);
 

@@ -59,7 +59,7 @@ TEST(CapsuleMachine, ANewDishIsPaidOnceAndLearnedAcrossARestart) {
 
   ASSERT_EQ(getTrainingItems(rig.db()).size(), 1u);
   const ItemRecord dish = getTrainingItems(rig.db()).front();
-  const std::string name = rig.text(getItem(rig.db(), dish.ingredient)->refName) + " " + rig.text(nameOf(dish.type));
+  const std::string name = rig.text(dish.itemId);
   EXPECT_TRUE(rig.showsText(name));
   EXPECT_EQ(std::ssize(rig.objects("gold_star")), dish.ranking);
   EXPECT_FALSE(rig.shows("backBtn"));

@@ -51,7 +51,7 @@ void MainMenuView::setCountrySelected(const Region& country, const Leaderboards&
   if (isCountrySelected()) return;
   countries_->setHiding(true);
   hideMenuBtn();
-  locations_ = carousels_.add<LocationList>(country, edition_, tutorial_);
+  locations_ = carousels_.add<LocationList>(i18n_, country, edition_, tutorial_);
   locations_->stageTapped.connect(*this, [this](const LocationButton& button) { subRegionOnTap.emit(button); });
   locations_->tryUpdateLocationMode(leaderboards, pictures);
   locations_->after(500ms, [this] {

@@ -53,7 +53,7 @@ void SushiController::createScene() {
   const auto& box = board.add<Image>(gameUiFrame(board, "big_box"));
   board.add<Image>(stage().assets.sheet(kTableItemSheet)["geta"]).at(0, -40);
   addDishPicture(board, sushi.imgName).at(0, -50);
-  addBoardTitle(board, i18n(sushi.refName) + " " + i18n(nameOf(sushi.type)), 270, 25).at(0, 24);
+  addBoardTitle(board, i18n.displayName(sushi.itemId, sushi.name), 270, 25).at(0, 24);
   addRecipeRow(board, sushi.imgName).at(0, 72);
   answerWith(addCloseButton(board, box), [this] { hide(); });
 }

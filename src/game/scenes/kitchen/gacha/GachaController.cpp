@@ -135,8 +135,8 @@ void GachaController::showControls() {
 }
 
 std::string GachaController::displayNameOf(const GachaResult& result) const {
-  const std::string ingredient = i18n(result.ingredientData.refName);
-  return result.isIngredient ? ingredient : ingredient + " " + i18n(nameOf(result.data.type));
+  if (result.isIngredient) return i18n(result.ingredientData.refName);
+  return i18n.displayName(result.data.itemId, result.data.name);
 }
 
 void GachaController::teachDrawing() {

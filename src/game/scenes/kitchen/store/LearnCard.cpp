@@ -20,7 +20,7 @@ LearnCard::LearnCard(engine::Stage& stage, const I18n& i18n, const GameClock& cl
   name = item.itemId;
   add<Image>(sheet_["card"]);
   addDishPicture(*this, item.imgName).scaled(0.7).at(0, -20);
-  addText(*this, item.name, primary(12).fitted(kTextWidth).embossed()).at(0, -66);
+  addText(*this, i18n.displayName(item.itemId, item.name), primary(12).fitted(kTextWidth).embossed()).at(0, -66);
   bottomBox_ = add<Group>();
   item.learned ? showLearned(item.curLevel) : showLearning();
 }

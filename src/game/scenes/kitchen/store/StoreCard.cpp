@@ -37,7 +37,7 @@ void StoreCard::refreshCard(const DecorationRecord& item) {
   name = item.itemId;
   face_->removeChildren();
   face_->add<Image>(storeDecoMapper(stage().assets, item.storeImg)).at(0, kPictureY);
-  addText(*face_, item.name, primary(10).fitted(kTextWidth)).at(0, 30);
+  addText(*face_, i18n_.displayName(item.itemId, item.name), primary(10).fitted(kTextWidth)).at(0, 30);
   addEffectLine();
   if (!item.unlocked) {
     addPrice();

@@ -95,7 +95,7 @@ void TreasureView::renderBoxes(Group& grid, const std::vector<RegionRecord>& sta
     if (const int grade = std::min<int>(stage.isTreasureCollected, std::ssize(kMedals)); grade > 0) {
       box.add<Image>(sheet_[kMedals[grade - 1]]).scaled(0.68);
     }
-    box.onTap([this, &stage] { descText_->setText(stage.name); });
+    box.onTap([this, &stage] { descText_->setText(i18n_.displayName(stage.regionId, stage.name)); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Stage.h"
+#include "game/i18n/I18n.h"
 #include "game/rules/Scoring.h"
 #include "game/scenes/ProfilePictures.h"
 #include "game/ui/Controls.h"
@@ -22,8 +23,9 @@ double stackedX(int index) {
 
 }  // namespace
 
-LocationButton::LocationButton(engine::Stage& stage, const SubRegion& region, std::string picture)
+LocationButton::LocationButton(engine::Stage& stage, const I18n& i18n, const SubRegion& region, std::string picture)
     : MapButton(stage, region.isCurrent()),
+      i18n_(i18n),
       picture_(std::move(picture)),
       look_(add<Group>()),
       selectRegionRect_(addHitArea({120, 120})),
@@ -50,7 +52,7 @@ void LocationButton::refresh(const SubRegion& region) {
 void LocationButton::drawPlate(const ImageSheet& sheet) {
   auto& plate = look_.add<Group>().at(0, kPlateY);
   plate.add<Image>(sheet[region_.isOpen ? "location_tag" : "location_lock"]);
-  newOutlineText(plate, region_.name, primary(11).outlined(1, kInk).fitted(84));
+  newOutlineText(plate, i18n_.displayName(region_.regionId, region_.name), primary(11).outlined(1, kInk).fitted(84));
   auto& cost = plate.add<Group>().at(56, -20);
   cost.add<Image>(sheet["energy_requirement"]);
   addText(cost, std::to_string(region_.stamina), primary(13, kInk).fitted(17));

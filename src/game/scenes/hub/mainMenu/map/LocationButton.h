@@ -8,13 +8,14 @@
 
 namespace game {
 
+class I18n;
 class ProfilePictures;
 
 /// A stage: its picture in a ring that tells its state, its name, cost and stars, and the friends who have played it.
 class LocationButton : public MapButton {
 public:
   /// `picture` is the name of the frame that shows the stage open.
-  LocationButton(engine::Stage& stage, const SubRegion& region, std::string picture);
+  LocationButton(engine::Stage& stage, const I18n& i18n, const SubRegion& region, std::string picture);
 
   const SubRegion& region() const { return region_; }
   DisplayObject& selectRegionRect() const { return selectRegionRect_; }
@@ -30,6 +31,7 @@ private:
   void drawStars(const ImageSheet& sheet);
   void toggleChallengers();
 
+  const I18n& i18n_;
   SubRegion region_;
   std::string picture_;
   Group& look_;

@@ -17,12 +17,13 @@ Box windowOn(const engine::Screen& screen) {
 
 }  // namespace
 
-LocationList::LocationList(engine::Stage& stage, const Region& country, Edition edition, Tutorial& tutorial)
+LocationList::LocationList(engine::Stage& stage, const I18n& i18n, const Region& country, Edition edition,
+                           Tutorial& tutorial)
     : Carousel(stage, windowOn(stage.screen), kPageWidth, static_cast<int>(country.subRegions.size())),
       countryId(country.regionId) {
   for (const SubRegion& each : country.subRegions) {
-    auto& button =
-        content().add<LocationButton>(each, edition == Edition::World ? each.refName : std::string(nameOf(edition)));
+    auto& button = content().add<LocationButton>(
+        i18n, each, edition == Edition::World ? each.refName : std::string(nameOf(edition)));
     button.at(centerOf(static_cast<int>(buttons_.size())), 77);
     button.selectRegionRect().onTap([this, &button] {
       if (!button.isHiding()) stageTapped.emit(button);

@@ -8,12 +8,13 @@
 
 namespace game {
 
+class I18n;
 class Tutorial;
 
 /// The carousel of one country's stages. It comes up on the first stage that is still to be cleared.
 class LocationList : public Carousel {
 public:
-  LocationList(engine::Stage& stage, const Region& country, Edition edition, Tutorial& tutorial);
+  LocationList(engine::Stage& stage, const I18n& i18n, const Region& country, Edition edition, Tutorial& tutorial);
 
   const std::string countryId;
   engine::Signal<const LocationButton&> stageTapped;

@@ -51,7 +51,8 @@ void NewsletterScroll::drawRow(Group& row, const AppRequestRecord& request) {
 }
 
 void NewsletterScroll::drawRow(Group& row, const AnnouncementRecord& news) {
-  drawBar(row, "lock_bar", news.messageTitle, news.message);
+  drawBar(row, "lock_bar", i18n_.displayName(news.objectId, news.messageTitle),
+          i18n_.displayName(news.objectId + "_message", news.message));
   auto& claimed = addText(row, i18n_("claimed"), primary(14, kInk).fitted(70)).at(kActionAt);
   if (news.consumed) return;
 
