@@ -46,7 +46,10 @@ void SideMenu::buildLeft(const I18n& i18n, const SideMenuOptions& options) {
 
   setJellyBounce(*gachaBtn);
   if (options.hasDailyGacha) {
-    freeImg_ = gachaBtn->add<Image>(sheet_["notifi_free"]).at(20, -17);
+    auto& badge = gachaBtn->add<Group>().at(20, -17);
+    badge.add<Image>(sheet_["notifi_free"]);
+    addText(badge, i18n("free"), primary(9).outlined(1.5, kBadgeRed).fitted(30)).rotated(-12).at(0, 0.5);
+    freeImg_ = badge;
     setBouncyJump(*gachaBtn);
   }
   setBouncyJump(*iapBtn);

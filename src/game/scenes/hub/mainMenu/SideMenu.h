@@ -50,7 +50,7 @@ private:
 
   ImageSheet sheet_;
   Column left_, right_;
-  Ref<Image> freeImg_;
+  Ref<Group> freeImg_;
   Ref<Text> newsletterCountText_, inviteCountText_, collectTimeText_;
 };
 
