@@ -241,27 +241,52 @@ TEST(Store, KeepsAMascotSwitchThatIsTheOnlyChangeThroughARestartAndALongAbsence)
   EXPECT_THAT(backendSays(), ElementsAre("decoration_107_1"));
 }
 
-TEST(Store, SellsWhatCountsInTheNextDay) {
-  ShopRig rig;
-  setBalance(rig, Currency::Coin, 200 + 200 + 4000);
-  rig.openStore();
-  rig.press("decorationBtn");
-  for (const auto& [side, item] : {std::pair{"btn_side_deco", "decoration_101_1"},
-                                   {"btn_side_picture", "decoration_102_1"},
-                                   {"btn_side_mascot", "decoration_108_1"}}) {
-    rig.press(side);
-    rig.press(item);
-    rig.press("learnBtn");
-  }
-  rig.press("backBtn");
-  putOnMenu(rig, kEgg, 20);
-  Player(rig).enterStage("region_1_1");
+// An edition other than the world's has one restaurant, its own, in every country or city of its map; a new player
+// of any edition can furnish it at once.
+TEST(Store, SellsWhatShowsAndCountsInTheNextDayOfEveryEdition) {
+  const struct {
+    const char* edition;
+    const char* stage;
+    const char* fitting;
+    const char* painting;
+    const char* mascot;
+    double coins;
+    int extraTime, extraPrice;
+    const char* shown;
+  } cases[] = {{"world", "region_1_1", "decoration_101_1", "decoration_102_1", "decoration_108_1", 4400, 2, 3,
+                "jp_deco_noren_1"},
+               {"japan", "region_3_1", "decoration_101_1", "decoration_102_1", "decoration_108_1", 4400, 2, 3,
+                "jp_deco_noren_1"},
+               {"korea", "region_1_1", "decoration_203_1", "decoration_201_1", "decoration_212_1", 4800, 2, 3,
+                "kr_deco_pillar_1"},
+               {"taiwan", "region_1_1", "decoration_303_1", "decoration_301_1", "decoration_309_1", 5200, 3, 3,
+                "tw_deco_pillar_1"},
+               {"china", "region_1_1", "decoration_405_1", "decoration_401_1", "decoration_403_1", 4200, 5, 5,
+                "ch_deco_window_1"}};
+  for (const auto& [edition, stage, fitting, painting, mascot, coins, extraTime, extraPrice, shown] : cases) {
+    SCOPED_TRACE(edition);
+    ShopRig rig({.edition = edition});
+    setBalance(rig, Currency::Coin, coins);
+    rig.openStore();
+    rig.press("decorationBtn");
+    for (const auto& [side, item] :
+         {std::pair{"btn_side_deco", fitting}, {"btn_side_picture", painting}, {"btn_side_mascot", mascot}}) {
+      rig.press(side);
+      rig.press(item);
+      rig.press("learnBtn");
+    }
+    EXPECT_EQ(rig.db().getTotalCoin(), 0);
+    rig.press("backBtn");
+    putOnMenu(rig, kEgg, 20);
+    Player(rig).enterStage(stage);
 
-  const PlayDay& day = dynamic_cast<GamePlayController&>(*rig.scenes().current()).day();
-  EXPECT_EQ(day.view.countDownTimer->totalTime, 60 + 2);
-  EXPECT_DOUBLE_EQ(day.state.prices.extraSushiPrice, 1.03);
-  EXPECT_EQ(day.state.extraPatient, 3);
-  EXPECT_TRUE(rig.shows("mascot"));
+    const PlayDay& day = dynamic_cast<GamePlayController&>(*rig.scenes().current()).day();
+    EXPECT_EQ(day.view.countDownTimer->totalTime, 60 + extraTime);
+    EXPECT_DOUBLE_EQ(day.state.prices.extraSushiPrice, 1 + extraPrice / 100.0);
+    EXPECT_EQ(day.state.extraPatient, 3);
+    EXPECT_TRUE(rig.shows("mascot"));
+    EXPECT_TRUE(rig.shows(shown));
+  }
 }
 
 TEST(Store, SellsOnlyWhatBelongsToTheEditionAndToAnOpenCountry) {

@@ -153,9 +153,11 @@ void StoreController::levelUp(LearnCard& card) {
 
 void StoreController::listDecorations(DecoType kind) {
   allMascotCard_.clear();
-  for (const DecorationRecord& item : getDecorationsOnSale(db, kind, game.config.keys.EDITION)) {
-    auto& card =
-        view_->addCard<StoreCard>(item, countryNameOf(item, game.tables, i18n), isCountryUnlocked(db, item.location));
+  const Edition edition = game.config.keys.EDITION;
+  for (const DecorationRecord& item : getDecorationsOnSale(db, kind, edition)) {
+    // An edition's own restaurant is where its first country is played.
+    const bool isOpen = homeCountryOf(edition).has_value() || isCountryUnlocked(db, item.location);
+    auto& card = view_->addCard<StoreCard>(item, countryNameOf(item, game.tables, i18n), isOpen);
     card.onTap([this, &card] { offerDecoration(card); });
     card.useTapped.connect(card, [this, &card] {
       toggleUseMascot(db, card.item());

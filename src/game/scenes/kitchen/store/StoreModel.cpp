@@ -7,21 +7,6 @@
 #include "game/db/Queries.h"
 
 namespace game {
-namespace {
-
-std::optional<int> homeCountryOf(Edition edition) {
-  switch (edition) {
-    case Edition::Japan: return 1;
-    case Edition::Korea: return 2;
-    case Edition::Taiwan: return 3;
-    case Edition::China: return 4;
-    case Edition::World: break;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::vector<ItemRecord> getRecipes(DbManager& db, bool learned, GameTime now) {
   auto dishes = getLearnedAndLearningSushis(db);
   for (ItemRecord& dish : dishes) dish.learned = dish.learned || dish.completionTime <= now;

@@ -29,6 +29,11 @@ std::vector<Seat> buildSeats(int totalSeats, double width) {
   return seats;
 }
 
+/// The country whose decorations and mascot a day shows and counts.
+int restaurantOf(const Services& game, const DayState& state) {
+  return homeCountryOf(game.config.keys.EDITION).value_or(state.stageNumber.country);
+}
+
 DayState newDayState(Services& game, std::optional<HelperRecord> helper, double width) {
   DayState state{.subRegion = game.state.selectedSubRegion.value(), .helper = std::move(helper)};
   state.isTutMode = state.subRegion.location == 0;
@@ -43,9 +48,9 @@ DayState newDayState(Services& game, std::optional<HelperRecord> helper, double 
   state.prices = {.moreMoney = treasures.moreMoney, .isSushiPackActivated = game.db.isSushiPackActivated()};
   if (!state.isTutMode) {
     state.speedReduce /= treasures.fasterCustomer;
-    state.prices.extraSushiPrice += getDecoPriceIncrease(game.db, state.subRegion.country);
+    state.prices.extraSushiPrice += getDecoPriceIncrease(game.db, restaurantOf(game, state));
   }
-  const auto mascot = getInUseMascot(game.db, state.stageNumber.country);
+  const auto mascot = getInUseMascot(game.db, restaurantOf(game, state));
   if (mascot && mascot->field == DecoField::Patient) state.extraPatient = mascot->effect;
   return state;
 }
@@ -53,16 +58,14 @@ DayState newDayState(Services& game, std::optional<HelperRecord> helper, double 
 int totalOperationTime(Services& game, const DayState& state) {
   if (state.isTutMode) return kTutorialSeconds;
   return operationTimeFor(game.config.levelDesign.defaultTime, getAllTreasureEffects(game.db, game.tables).moreTime,
-                          getDecoOperationTime(game.db, state.subRegion.country));
+                          getDecoOperationTime(game.db, restaurantOf(game, state)));
 }
 
 DayScenery sceneryOf(Services& game, const DayState& state) {
-  const Edition edition = game.config.keys.EDITION;
-  return {.edition = edition,
+  return {.edition = game.config.keys.EDITION,
           .subRegion = state.subRegion,
-          // All the cities of the japan edition share one restaurant.
-          .decorations = getAllDecorations(game.db, edition == Edition::Japan ? 1 : state.stageNumber.country),
-          .mascot = getInUseMascot(game.db, state.stageNumber.country),
+          .decorations = getAllDecorations(game.db, restaurantOf(game, state)),
+          .mascot = getInUseMascot(game.db, restaurantOf(game, state)),
           .requiredScore = state.subRegion.target,
           .totalOperationTime = totalOperationTime(game, state),
           .seed = game.random.next()};
