@@ -1,5 +1,6 @@
 #include "game/scenes/play/endOfDay/EndOfDayController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Random.h"
@@ -48,7 +49,8 @@ void EndOfDayController::enterScene() {
 void EndOfDayController::celebrate() {
   levelUpReward_ = isUserUpLevel(db, result_.totalXp).has_value();
   if (const auto medal = checkTreasure(db, game.tables, result_.treasureParams, game.treasureLog)) {
-    animateMedal(*this, *medal, [this] { showLevelUp(); });
+    constexpr const char* kNames[] = {"medalBronze", "medalSilver", "medalGold"};
+    animateMedal(*this, *medal, i18n(kNames[std::clamp(*medal, 1, 3) - 1]), [this] { showLevelUp(); });
   } else {
     showLevelUp();
   }
