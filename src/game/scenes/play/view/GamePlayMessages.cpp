@@ -37,9 +37,20 @@ Style headline(const engine::Screen& screen, double size, Fill fill) {
   return primary(size, fill).outlined(2, kInk).shadowed().fitted(screen.width - 50);
 }
 
-/// A message on a dark plate, which keeps it legible over a richly decorated wall.
+/// A message on a cloth banner tied at both ends, which keeps it legible over a richly decorated wall.
 Group& addBanner(Group& parent, std::string text, const Style& style) {
-  return addTextPlate(parent, std::move(text), style).named("banner");
+  constexpr double kSideRoom = 14, kEndWidth = 46, kEndOverlap = 3;
+  const ImageSheet sheet = parent.stage().assets.sheet("game/game_ui_2");
+  auto& banner = parent.add<Group>().named("banner");
+  auto& cloth = banner.add<Image>(sheet["banner_cloth"]);
+  auto& letters = addText(banner, std::move(text), style);
+  const double half = letters.width() / 2 + kSideRoom;
+  cloth.setSize({2 * half, cloth.height()});
+  for (const double side : {-1.0, 1.0}) {
+    banner.add<Image>(sheet["banner_end"]).at(side * (half + kEndWidth / 2 - kEndOverlap), 0).scaled(-side, 1);
+  }
+  letters.toFront();
+  return banner;
 }
 
 }  // namespace
