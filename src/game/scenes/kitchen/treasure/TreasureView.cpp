@@ -30,8 +30,8 @@ TreasureView::TreasureView(engine::Stage& stage, const I18n& i18n, Edition editi
   addTitleBar(*this, sheet_, i18n("medal"), 25);
   backBtn = renderBackBtn(*this);
   auto& band = add<Group>().at(screen.center().x, screen.height - kBandHeight / 2);
-  band.add<Rectangle>(Vec2{screen.visibleWidth(), kBandHeight}, rgb(70, 64, 68));
-  descText_ = addText(band, "", primary(12).fitted(screen.width - 20));
+  band.add<Image>(sheet_["medal_band"]).setSize({screen.visibleWidth(), kBandHeight});
+  descText_ = addText(band, "", primary(12, Color::hex(0xfff4dc)).fitted(screen.width - 20)).at(0, 1.5);
   if (!treasures_.empty()) selectCountry(0);
 }
 
@@ -94,6 +94,11 @@ void TreasureView::renderBoxes(Group& grid, const std::vector<RegionRecord>& sta
     box.add<Image>(sheet_["container"]).scaled(0.94);
     if (const int grade = std::min<int>(stage.isTreasureCollected, std::ssize(kMedals)); grade > 0) {
       box.add<Image>(sheet_[kMedals[grade - 1]]).scaled(0.68);
+    }
+    if (stage.location) {
+      auto& tag = box.add<Group>().at(0, 27);
+      tag.add<Image>(sheet_["medal_tag"]);
+      addText(tag, std::to_string(*stage.location), primary(10, Color::hex(0xfff4dc)).fitted(21)).at(0, 0.5);
     }
     box.onTap([this, &stage] { descText_->setText(i18n_.displayName(stage.regionId, stage.name)); });
   }
