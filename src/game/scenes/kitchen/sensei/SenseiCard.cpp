@@ -29,8 +29,11 @@ SenseiCard::SenseiCard(engine::Stage& stage, const I18n& i18n, SenseiRecord sens
     add<Image>(sheet["name_bar"]).at(0, 70);
     add<Image>(sheet["lock"]).at(0, 66);
   }
-  hiredText_ = addText(*this, i18n("hired"), primary(24, TITLECOLOR).outlined(2, kWhite).embossed().fitted(110));
-  hiredText_->at(0, 36).rotated(-15).isVisible = sensei_.inUse;
+  // Pressed on the frame's corner, clear of the face.
+  hiredSeal_ = add<Group>().at(56, -56).rotated(-12);
+  hiredSeal_->add<Image>(sheet["hired_seal"]);
+  addText(*hiredSeal_, i18n("hired"), primary(12, Color::hex(0xfff4dc)).outlined(1.5, Color::hex(0x8f2018)).fitted(34));
+  hiredSeal_->isVisible = sensei_.inUse;
   hireBtn =
       addButton(*this, stage.assets.sheet(kGameUiSheet), "btn_square_short_on", "btn_square_short_off", i18n("hire"));
   hireBtn->at(0, 39).withAlpha(0).named("hireBtn");
@@ -62,7 +65,7 @@ void SenseiCard::setFocused(bool isFocused) {
 }
 
 void SenseiCard::setInUse(bool inUse) {
-  hiredText_->isVisible = sensei_.inUse = inUse;
+  hiredSeal_->isVisible = sensei_.inUse = inUse;
   if (inUse) showHireBtn(false);
 }
 

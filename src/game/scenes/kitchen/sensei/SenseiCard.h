@@ -24,7 +24,7 @@ private:
   void showHireBtn(bool isShown);
 
   SenseiRecord sensei_;
-  Ref<Text> hiredText_;
+  Ref<Group> hiredSeal_;
   Ref<Group> infoGroup_;
 };
 
