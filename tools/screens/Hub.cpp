@@ -98,8 +98,11 @@ void tourNewsletter(GameRig& rig) {
   rig.tapObject("closeBtn");
   rig.wait(1s);
   linkAccount(rig, "Ann Lee");
-  const std::string chef = rig.game().backend.parse.friendIds.at(0);
+  // Each sender is another of the player's friends, with a face of their own.
+  const auto& friends = rig.game().backend.parse.friendIds;
+  std::size_t senders = 0;
   const auto row = [&](const std::string& kind, const std::string& sender) {
+    const std::string& chef = friends.at(senders++ % friends.size());
     return R"({"id":")" + kind + std::to_string(sender.size()) + R"(","data":")" + kind +
            R"(","created_time":"2024-03-01T09:00:00+0000",)" + R"("from":{"id":")" + chef + R"(","name":")" + sender +
            R"("}})";
