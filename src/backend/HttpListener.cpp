@@ -32,8 +32,8 @@ constexpr int kNetworkThreads = 2;
 // Most of them wait their turn at the database, or for a place to hash a password, so that those that wait for the
 // disk's commit are many, and share it.
 constexpr unsigned kWorkers = 32;
-// Each password hash takes a core and 16 MiB while it runs.
-constexpr unsigned kSlowWorkers = 4;
+// Each password hash takes a core and 16 MiB while it runs: half of the cores at the most.
+constexpr unsigned kMostSlowWorkers = 8;
 
 Response malformed() {
   return Refusal(ErrorCode::invalidJson, "malformed request").response();
@@ -245,9 +245,11 @@ public:
   ~Implementation() {
     network_.stop();
     for (std::thread& thread : threads_) thread.join();
-    // What the workers are doing finishes before anything that they call is gone.
-    workers_.join();
-    slowWorkers_.join();
+    // Requests not yet begun are dropped, and those in hand finish before anything that they call is gone.
+    for (asio::thread_pool* pool : {&workers_, &slowWorkers_}) {
+      pool->stop();
+      pool->join();
+    }
   }
 
   int port() const { return port_; }
@@ -295,7 +297,7 @@ private:
   Connection::Shared shared_{options_, handler_, isSlow_, workers_, slowWorkers_, admissions_};
   asio::io_context network_{kNetworkThreads};
   asio::thread_pool workers_{kWorkers};
-  asio::thread_pool slowWorkers_{kSlowWorkers};
+  asio::thread_pool slowWorkers_{std::clamp(std::thread::hardware_concurrency() / 2, 2U, kMostSlowWorkers)};
   Tcp::acceptor acceptor_{network_};
   int port_ = 0;
   std::vector<std::thread> threads_;

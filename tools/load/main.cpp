@@ -48,6 +48,7 @@ const Json kBuiltInHelpers = {"rice_ebiten_seaweed", "rice_seaweed_crabpaste", "
 // Fewer than the server allows from one address.
 constexpr int kSocketsPerAddress = 16;
 constexpr int kMakers = 64;
+constexpr std::uint64_t kStartingOneIn = 10;
 
 struct Settings {
   std::string database;
@@ -101,7 +102,8 @@ Json timed(Latencies* latencies, const char* kind, Link& link, const std::string
   const Answer answer = link.send(method, target, body, headers);
   const bool failed = answer.status != 200 && answer.status != 201;
   if (latencies) latencies->add(kind, millisecondsSince(start), failed);
-  return failed ? Json() : Json::parse(answer.body, nullptr, false);
+  const Json parsed = failed ? Json() : Json::parse(answer.body, nullptr, false);
+  return parsed.is_object() ? parsed : Json::object();
 }
 
 std::string bearer(const Player& player) {
@@ -126,6 +128,7 @@ Player makePlayer(Link& link, int number) {
       timed(nullptr, "", link, "POST", "/1/users",
             Json({{"username", player.name}, {"password", player.password}, {"coin", 1000}}).dump(), kKeys + kJson);
   player.id = made.value("objectId", "");
+  player.session = made.value("sessionToken", "");
   makeIdentity(player, link, number);
   return player;
 }
@@ -140,8 +143,8 @@ void makeLinkedAccount(Link& link, int number) {
         kKeys + kJson);
 }
 
-/// Plays as the game does: a sign-in and the game data at the start, then day after day the helpers, the journal, the
-/// scores and the leaderboard, and the requests of friends, with a pause between calls.
+/// Plays as the game does: a sign-in and the game data when the game starts, then day after day the helpers, the
+/// journal, the scores and the leaderboard, and the requests of friends, with a pause between calls.
 void play(Player player, const std::vector<Player>& everyone, int port, in_addr from, Clock::time_point start,
           Clock::time_point end, Latencies& latencies, std::uint64_t seed) {
   std::mt19937_64 random(seed);
@@ -152,15 +155,16 @@ void play(Player player, const std::vector<Player>& everyone, int port, in_addr 
   const auto other = [&] {
     return everyone[std::uniform_int_distribution<std::size_t>(0, everyone.size() - 1)(random)];
   };
-  // Players start their games over the first third of the run.
+  // Most are in the middle of their game; one in ten starts it, over the first third of the run, and signs in.
   std::this_thread::sleep_until(start + (end - start) * std::uniform_real_distribution(0.0, 1.0 / 3)(random));
-
-  const Json record = timed(&latencies, "signin", link, "GET",
-                            "/1/login?username=" + player.name + "&password=" + escaped(player.password), "", kKeys);
-  player.session = record.value("sessionToken", player.session);
-  pause();
-  timed(&latencies, "gamedata", link, "POST", "/1/functions/levelData", R"({"dummy":1,"isForced":false})",
-        kKeys + kJson + session(player));
+  if (seed % kStartingOneIn == 0) {
+    const Json record = timed(&latencies, "signin", link, "GET",
+                              "/1/login?username=" + player.name + "&password=" + escaped(player.password), "", kKeys);
+    player.session = record.value("sessionToken", player.session);
+    pause();
+    timed(&latencies, "gamedata", link, "POST", "/1/functions/levelData", R"({"dummy":1,"isForced":false})",
+          kKeys + kJson + session(player));
+  }
   for (int day = 0; Clock::now() < end; ++day) {
     pause();
     Json friends = kBuiltInHelpers;
