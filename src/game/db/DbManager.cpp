@@ -70,9 +70,11 @@ Database DbManager::open(const std::string& fileName) const {
 }
 
 void DbManager::adopt(Database db, DbSettings settings) {
+  const bool isSwitch = saved_.has_value();
   db_.reset();
   db_.emplace(std::move(db));
   saved_ = dbSettings = std::move(settings);
+  if (isSwitch) fileChanged.emit();
 }
 
 void DbManager::query(const Statement& statement, const Database::RowHandler& onRow) {

@@ -43,6 +43,10 @@ public:
   /// Emitted the first time in a run that progress could not be written, so that the player can be told.
   engine::Signal<> saveFailed;
 
+  /// Emitted when another file has taken the place of the open one. What was read from the old one is another
+  /// account's, or may be.
+  engine::Signal<> fileChanged;
+
   /// Emitted with the player's message when another account's file cannot be used, and the open one stays.
   engine::Signal<const std::string&> fileRefused;
 

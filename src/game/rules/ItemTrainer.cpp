@@ -1,6 +1,7 @@
 #include "game/rules/ItemTrainer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/db/DbManager.h"
 #include "game/db/Journal.h"
@@ -10,9 +11,12 @@
 namespace game {
 
 ItemTrainer::ItemTrainer(DbManager& db, const GameClock& clock, engine::Timers& timers)
-    : db_(db), clock_(clock), timers_(timers) {}
+    : db_(db), clock_(clock), timers_(timers) {
+  db_.fileChanged.connect(scope_, [this] { isOfAnotherFile_ = true; });
+}
 
 void ItemTrainer::instantLearn(std::string_view itemId) {
+  followFile();
   const auto dish = std::ranges::find(items_, itemId, &ItemRecord::itemId);
   if (dish == items_.end()) return;
   Transaction transaction(db_);
@@ -26,7 +30,12 @@ void ItemTrainer::startTimer() {
   trainingTimer_ = timers_.every(scope_, 1s, [this] { trainingStep(); });
 }
 
+void ItemTrainer::followFile() {
+  if (std::exchange(isOfAnotherFile_, false)) items_ = getTrainingItems(db_);
+}
+
 void ItemTrainer::trainingStep() {
+  followFile();
   const GameTime now = clock_.getTime();
   // A later completion was set while the clock stood further on.
   for (ItemRecord& dish : items_) {

@@ -13,7 +13,7 @@ class DbManager;
 class GameClock;
 
 /// The queue of dishes being learned. Each second it completes the first dish whose time has come. The queue is not
-/// saved: the hub fills it again from `getTrainingItems`.
+/// saved: the hub fills it again from `getTrainingItems`, and so does the queue itself once another file is open.
 class ItemTrainer {
 public:
   ItemTrainer(DbManager& db, const GameClock& clock, engine::Timers& timers);
@@ -31,6 +31,9 @@ public:
   void pauseTimer() { trainingTimer_.pause(); }
 
 private:
+  /// After a switch of files the queue holds the old file's dishes, so its next use takes those of the new file. Not
+  /// the switch itself: the new file is filled after it is opened, in the same event.
+  void followFile();
   void trainingStep();
   void trainingComplete(const ItemRecord& dish);
 
@@ -38,6 +41,7 @@ private:
   const GameClock& clock_;
   engine::Timers& timers_;
   std::vector<ItemRecord> items_;
+  bool isOfAnotherFile_ = false;
   engine::Timer trainingTimer_;
   engine::Scope scope_;
 };

@@ -4,6 +4,7 @@
 
 #include "backend/Server.h"
 #include "game/db/Queries.h"
+#include "game/online/AccountFiles.h"
 #include "game/online/ParseHelper.h"
 #include "game/ui/Ui.h"
 #include "support/game/Belongings.h"
@@ -116,6 +117,30 @@ TEST_F(TwoPlayers, ALinkInMidGameSurvivesARestartAndReachesASecondDevice) {
   bob.waitFor(scene::selectHelperController);
   bob.launchToHub();
   EXPECT_EQ(progressOf(bob.db()), progress);
+}
+
+TEST_F(TwoPlayers, ASignInToAnotherAccountLearnsTheDishesOfThatAccountsFileAlone) {
+  linkAccount(ann, "Ann");
+  const ItemRecord annsDish = startLearning(ann, "nigiri_2");
+  changeStock(ann.db(), annsDish.ingredient, 5);
+  ann.launchToHub();
+  const ItemRecord bobsDish = startLearning(bob, "nigiri_1");
+
+  for (const auto& secret : ann.phone.credentials.secrets) {
+    if (secret.first.starts_with("social:")) bob.phone.credentials.secrets.insert(secret);
+  }
+  linkAccount(bob, "Ann");
+  ASSERT_EQ(AccountFiles(bob.phone.folders.documents).currentDbName(),
+            "fb" + ann.game().backend.parse.facebookId.value());
+  bob.wait(std::chrono::seconds(bobsDish.waitingTime + 5));
+  const auto isDrawn = [&](const ItemRecord& dish) {
+    const ItemRecord row = getItem(bob.db(), dish.itemId).value();
+    return row.unlocked || row.learned;
+  };
+  EXPECT_FALSE(isDrawn(bobsDish));
+  EXPECT_TRUE(getItem(bob.db(), annsDish.itemId)->learned);
+  bob.launchToHub();
+  EXPECT_FALSE(isDrawn(bobsDish));
 }
 
 TEST_F(TwoPlayers, BorrowEachOtherOnceADayForPalPointsAndMeetOnTheLeaderboard) {
