@@ -62,6 +62,10 @@ struct UserRecord {
   /// How many invitations are recorded.
   int inviteFriends = 0;
   std::vector<std::string> collectedInviteRewards;
+
+  /// The members of the answer that hold an amount beyond what the game can hold, each with the reason. They are left
+  /// out, as if the answer lacked them, so that the saved game keeps its own.
+  std::vector<std::string> refused;
 };
 
 /// A dish as the backend serves it.

@@ -19,6 +19,11 @@ struct MalformedJson : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A number beyond what the field can hold.
+struct OutOfRange : MalformedJson {
+  using MalformedJson::MalformedJson;
+};
+
 /// JSON text; bytes that are not UTF-8 are replaced.
 inline std::string toText(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -50,7 +55,7 @@ void readValue(const Json& value, T& field) {
   const double number = value.get<double>();
   // Half the type's range leaves room for the sums that the game goes on to make.
   constexpr double kLimit = std::numeric_limits<T>::max() / 2;
-  if (number < -kLimit || number > kLimit) throw MalformedJson("number out of range");
+  if (number < -kLimit || number > kLimit) throw OutOfRange("number out of range");
   field = static_cast<T>(number);
 }
 

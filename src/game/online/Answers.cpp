@@ -1,5 +1,7 @@
 #include "game/online/Answers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "device/Files.h"
@@ -24,6 +26,20 @@ std::optional<std::string> versionOf(const Json& json, const char* name) {
 /// For a name that becomes part of a picture's file name.
 void requirePictureName(const std::string& name) {
   if (!name.empty() && !device::isPlainFileName(name)) throw MalformedJson("not a picture name");
+}
+
+/// A member of the player's progress with an amount beyond what the game can hold is left out and noted, so that the
+/// rest of the sign-in still serves and the saved game keeps its own value. A value of the wrong kind still spoils the
+/// whole answer.
+template <class T>
+void readProgress(const Json& json, const char* name, T& field, std::vector<std::string>& refused) {
+  T value = field;
+  try {
+    readOptional(json, name, value);
+    field = std::move(value);
+  } catch (const OutOfRange& error) {
+    refused.push_back(fmt::format("{} ({})", name, error.what()));
+  }
 }
 
 /// A reference to a backend object.
@@ -59,20 +75,20 @@ static void from_json(const Json& json, UserRecord& user) {
   readOptional(json, "facebookId", user.facebookId);
   readOptional(json, "firstName", user.firstName);
   readOptional(json, "lastName", user.lastName);
-  readOptional(json, "coin", user.coin);
-  readOptional(json, "diamond", user.diamond);
-  readOptional(json, "palPoint", user.palPoint);
-  readOptional(json, "fridgeCap", user.fridgeCap);
-  readOptional(json, "userXp", user.userXp);
-  readOptional(json, "sushiLevel", user.sushiLevel);
-  readOptional(json, "ownedIngredient", user.ownedIngredient);
-  readOptional(json, "ownedDeco", user.ownedDeco);
-  readOptional(json, "dailyRewards", user.dailyRewards);
-  readOptional(json, "collectedInviteRewards", user.collectedInviteRewards);
+  readProgress(json, "coin", user.coin, user.refused);
+  readProgress(json, "diamond", user.diamond, user.refused);
+  readProgress(json, "palPoint", user.palPoint, user.refused);
+  readProgress(json, "fridgeCap", user.fridgeCap, user.refused);
+  readProgress(json, "userXp", user.userXp, user.refused);
+  readProgress(json, "sushiLevel", user.sushiLevel, user.refused);
+  readProgress(json, "ownedIngredient", user.ownedIngredient, user.refused);
+  readProgress(json, "ownedDeco", user.ownedDeco, user.refused);
+  readProgress(json, "dailyRewards", user.dailyRewards, user.refused);
+  readProgress(json, "collectedInviteRewards", user.collectedInviteRewards, user.refused);
   user.currentCode = versionOf(json, "currentCode");
 
   std::optional<std::vector<Pointer>> drawn;
-  readOptional(json, "learnedSushi", drawn);
+  readProgress(json, "learnedSushi", drawn, user.refused);
   if (drawn) {
     user.learnedSushi.emplace();
     for (Pointer& dish : *drawn) user.learnedSushi->push_back(std::move(dish.objectId));

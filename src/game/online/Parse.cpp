@@ -25,6 +25,12 @@ std::string userPath(const std::string& objectId) {
   return "users/" + device::urlEscape(objectId);
 }
 
+void noteRefused(device::Console& console, const UserRecord& user) {
+  for (const std::string& member : user.refused) {
+    console.print("The backend's user record was taken without " + member + "; the saved game keeps its own");
+  }
+}
+
 }  // namespace
 
 Parse::Parse(device::Http& http, const device::System& system, device::Console& console, DbManager& db)
@@ -73,6 +79,7 @@ void Parse::linkingWithFacebook(const FacebookIdentity& identity, const engine::
   const auto onAnswer = [this, identity,
                          report = OnResult<UserRecord>(owner.guard(onResult))](const device::HttpResponse& answer) {
     ParseResult<UserRecord> result = read(answer, isAccepted(answer), decodeUser);
+    if (result.response) noteRefused(console_, *result.response);
     if (std::ranges::count(kCannotLink, result.code) > 0) return loginWithFacebook(identity, scope_, report);
     if (result.succeeded()) {
       result.status = kCreated;
@@ -134,6 +141,7 @@ void Parse::signIn(device::HttpRequest request, OnResult<UserRecord> onResult) {
       userId_ = session.response->user.objectId;
       sessionToken_ = session.response->sessionToken;
       result.response = session.response->user;
+      noteRefused(console_, *result.response);
       result.time = parseDateTime(answer.header("date"), system_);
     }
     onResult(result);

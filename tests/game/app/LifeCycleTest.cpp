@@ -51,6 +51,32 @@ TEST_F(LifeCycle, ALaterRunReachesTheHubWithoutASyncWhenOfflineOrRefused) {
   EXPECT_EQ(db().getTotalDiamond(), 12);
 }
 
+TEST_F(LifeCycle, ALoginGoesOnPastAmountsThatTheGameCannotHoldAndKeepsTheSavedOnes) {
+  launchToDoors();
+  const int diamonds = db().getTotalDiamond();
+  const auto stock = [&] { return db().value<int>("SELECT quantity FROM itemTable WHERE itemId = 'ingredient_12'"); };
+  const int pieces = stock();
+  ASSERT_GT(pieces, 0);
+  const engine::Scope scope;
+  std::optional<bool> stored;
+  game().backend.parse.updateObject(
+      state().loginUser->objectId,
+      R"({"diamond": 3000000000, "ownedIngredient": [{"id": "ingredient_12", "q": 5000000000, "inUse": 1}], "coin": 2500})",
+      scope, [&](const ParseResult<Accepted>& result) { stored = result.succeeded(); });
+  ASSERT_TRUE(waitUntil([&] { return stored.has_value(); }));
+  ASSERT_TRUE(*stored);
+
+  launchToDoors();
+  ASSERT_TRUE(state().loginUser);
+  EXPECT_EQ(db().getTotalDiamond(), diamonds);
+  EXPECT_EQ(stock(), pieces);
+  EXPECT_EQ(db().getTotalCoin(), 2500);
+  const auto refused = [](const char* member) {
+    return testing::AllOf(testing::HasSubstr(member), testing::HasSubstr("out of range"));
+  };
+  EXPECT_THAT(phone.console.lines, testing::IsSupersetOf({refused("diamond"), refused("ownedIngredient")}));
+}
+
 TEST_F(LifeCycle, ProgressThatCannotBeSavedIsUndoneAndThePlayerIsToldOnce) {
   launchToHub();
   const int diamonds = db().getTotalDiamond();

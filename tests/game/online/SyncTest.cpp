@@ -330,7 +330,7 @@ TEST_F(SyncTest, AMalformedLoginIsAFailureAndChangesNothing) {
   std::vector<std::string> bodies{
       "", "<html>", "null", "[]", R"({"objectId":"a"})", R"({"objectId":"a","sessionToken":"t\r\nX: y"})"};
   for (const char* field :
-       {R"("coin":"many")", R"("diamond":1e99)", R"("ownedDeco":{})", R"("sushiLevel":[3])",
+       {R"("coin":"many")", R"("diamond":"5")", R"("ownedDeco":{})", R"("sushiLevel":[3])",
         R"("ownedIngredient":[{"id":"ingredient_3"}])", R"("learnedSushi":"")", R"("inviteFriends":2)"}) {
     bodies.push_back(std::string(R"({"objectId":"a","sessionToken":"t",)") + field + "}");
   }
