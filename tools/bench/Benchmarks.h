@@ -11,6 +11,9 @@ void sprites();
 /// The busiest play day at 1140 by 640: its logic, its frames, how fast it runs unseen, and the most memory it takes.
 void day();
 
+/// What the doors, the hub and a dialog over it cost while they stand still, in a window at sixty frames a second.
+void atRest();
+
 /// Making a new saved game, and what one event of a day writes into it.
 void savedGame();
 

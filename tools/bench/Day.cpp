@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "bench/Benchmarks.h"
 #include "bench/Measure.h"
@@ -33,8 +34,11 @@ public:
   /// Plays on until that many frames have had five guests seated and a combo running. After every frame the listener
   /// hears how long its touches and its step took, and whether it was one of those.
   void play(int busyFrames, std::function<void(double logicMs, bool isBusy)> listener) {
+    play([&] { return busyFrames_ >= busyFrames; }, std::move(listener));
+  }
+  void play(const std::function<bool()>& isDone, std::function<void(double logicMs, bool isBusy)> listener) {
     listener_ = std::move(listener);
-    player_.playUntil([&] { return busyFrames_ >= busyFrames; }, 3600s);
+    player_.playUntil(isDone, 3600s);
   }
 
   void touch(engine::TouchPhase phase, Vec2 point) override {
@@ -91,6 +95,23 @@ void measureFrames() {
   report("day_floor_ratio", frames.mean() / floors.mean());
 }
 
+/// The day in a window at sixty frames a second, for ten seconds from its first busy frame. The scripted player's
+/// looking at the screen is counted too.
+void measureCores() {
+  BusyDay day;
+  engine::Window& window = day.window();
+  std::optional<PacedFrames> paced;
+  day.play([&] { return paced && paced->seconds() >= 10; },
+           [&](double, bool isBusy) {
+             if (!paced && !isBusy) return;
+             if (!paced) paced.emplace();
+             window.draw(day.stage());
+             window.present();
+             paced->next();
+           });
+  paced->report("day");
+}
+
 /// Only the game's own time counts, not the scripted player's looking at the screen.
 void measureSimulation() {
   BusyDay day;
@@ -105,6 +126,7 @@ void measureSimulation() {
 void day() {
   measureUpdates();
   measureFrames();
+  measureCores();
   measureSimulation();
   report("peak_rss_mb", peakResidentMb());
 }

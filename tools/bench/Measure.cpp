@@ -1,6 +1,7 @@
 #include "bench/Measure.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,10 @@
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <string>
+#include <thread>
 
+#include "engine/Stage.h"
 #include "engine/base/Clock.h"
 #include "engine/window/Window.h"
 
@@ -40,6 +44,40 @@ void finishFrame(engine::Window& window) {
   Uint32 pixel = 0;
   SDL_RenderReadPixels(&window.sdlRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
   window.present();
+}
+
+namespace {
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
+PacedFrames::PacedFrames() : start_(std::chrono::steady_clock::now()), due_(start_), startCpuSeconds_(cpuSeconds()) {}
+
+void PacedFrames::next() {
+  due_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(engine::Stage::kFrame);
+  if (const auto now = std::chrono::steady_clock::now(); now > due_) {
+    // One slow frame is counted once, and the frames after it are due a frame after it.
+    ++lateFrames_;
+    due_ = now;
+  } else {
+    std::this_thread::sleep_until(due_);
+  }
+}
+
+double PacedFrames::seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void PacedFrames::report(std::string_view name) const {
+  const double cores = (cpuSeconds() - startCpuSeconds_) / seconds();
+  bench::report(std::string(name) + "_cores", cores);
+  bench::report(std::string(name) + "_late_frames", lateFrames_);
 }
 
 bool inFreshProcess(const std::function<void()>& work) {

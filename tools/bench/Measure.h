@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,26 @@ void report(std::string_view name, double value);
 
 /// Presents the frame and waits until the driver has really drawn it.
 void finishFrame(engine::Window& window);
+
+/// Keeps a loop at sixty frames a second, as the game's own loop does, and measures what it costs: the process's CPU
+/// time, in all its threads, over the time that has passed, and the frames that ended after the next was due.
+class PacedFrames {
+public:
+  PacedFrames();
+
+  /// Ends a frame, and sleeps until the next is due.
+  void next();
+
+  double seconds() const;
+
+  /// Prints `name_cores` and `name_late_frames`.
+  void report(std::string_view name) const;
+
+private:
+  std::chrono::steady_clock::time_point start_, due_;
+  double startCpuSeconds_;
+  int lateFrames_ = 0;
+};
 
 /// Runs the work in a copy of this process, so that what it measures of memory is its own. False when it failed.
 bool inFreshProcess(const std::function<void()>& work);

@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
   }
   // Each in a process of its own, so that none inherits the memory of another.
   bool passed = true;
-  for (const auto work :
-       {bench::start, bench::sprites, bench::day, bench::savedGame, bench::sceneBuilds, bench::daysInARow}) {
+  for (const auto work : {bench::start, bench::sprites, bench::day, bench::atRest, bench::savedGame, bench::sceneBuilds,
+                          bench::daysInARow}) {
     passed = bench::inFreshProcess(work) && passed;
   }
   passed = bench::startUp() && passed;
