@@ -154,19 +154,23 @@ std::string Row::text(int index) const {
 
 Statement inserter(std::string_view table, const Columns& row, OnConflict onConflict) {
   Statement insert;
-  std::string names, marks, updates;
+  std::string names, marks, updates, excluded;
   for (const auto& [name, value] : row) {
     if (std::holds_alternative<std::monostate>(value.value)) continue;
     const char* comma = insert.values.empty() ? "" : ", ";
     names += fmt::format("{}\"{}\"", comma, name);
     marks += fmt::format("{}?", comma);
     updates += fmt::format("{0}\"{1}\" = excluded.\"{1}\"", comma, name);
+    excluded += fmt::format("{}excluded.\"{}\"", comma, name);
     insert.values.push_back(value);
   }
   const char* verb = onConflict == OnConflict::Replace ? "REPLACE" : "INSERT";
   insert.sql = fmt::format("{} INTO {} ({}) VALUES ({})", verb, table, names, marks);
   if (onConflict == OnConflict::Ignore) insert.sql += " ON CONFLICT DO NOTHING";
-  if (onConflict == OnConflict::Update) insert.sql += " ON CONFLICT DO UPDATE SET " + updates;
+  // A row that already holds these values is not written again.
+  if (onConflict == OnConflict::Update) {
+    insert.sql += fmt::format(" ON CONFLICT DO UPDATE SET {} WHERE ({}) IS NOT ({})", updates, names, excluded);
+  }
   return insert;
 }
 

@@ -21,22 +21,24 @@ namespace {
 /// A content row of a table without a key: the row of that `itemId` takes the columns, or is added when there is none.
 /// Columns that are not given, the player's, keep their values, and a new row takes their defaults.
 void putRow(std::vector<Statement>& out, std::string_view table, const std::string& itemId, const Columns& row) {
-  Statement update{fmt::format("UPDATE {} SET ", table)};
-  Statement insert;
-  std::string names, marks;
+  std::vector<sqlite::SqlValue> values;
+  std::string sets, names, marks;
   for (const auto& [name, value] : row) {
     if (std::holds_alternative<std::monostate>(value.value)) continue;
-    const char* comma = update.values.empty() ? "" : ", ";
-    update.sql += fmt::format("{}\"{}\" = ?", comma, name);
-    update.values.push_back(value);
+    const char* comma = values.empty() ? "" : ", ";
+    sets += fmt::format("{}\"{}\" = ?", comma, name);
     names += fmt::format("{}\"{}\"", comma, name);
     marks += fmt::format("{}?", comma);
+    values.push_back(value);
   }
-  insert.values = update.values;
-  update.sql += " WHERE itemId = ?";
+  // A row that already holds these values is not written again.
+  Statement update{fmt::format("UPDATE {} SET {} WHERE itemId = ? AND ({}) IS NOT ({})", table, sets, names, marks),
+                   values};
   update.values.emplace_back(itemId);
-  insert.sql = fmt::format("INSERT INTO {0} ({1}) SELECT {2} WHERE NOT EXISTS (SELECT 1 FROM {0} WHERE itemId = ?)",
-                           table, names, marks);
+  update.values.insert(update.values.end(), values.begin(), values.end());
+  Statement insert{fmt::format("INSERT INTO {0} ({1}) SELECT {2} WHERE NOT EXISTS (SELECT 1 FROM {0} WHERE itemId = ?)",
+                               table, names, marks),
+                   values};
   insert.values.emplace_back(itemId);
   out.push_back(std::move(update));
   out.push_back(std::move(insert));
