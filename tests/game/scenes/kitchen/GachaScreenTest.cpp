@@ -103,9 +103,13 @@ TEST(CapsuleMachine, OffersADishWhoseIngredientCameWithALaterBuildAndKeepsWhatTh
   rig.db().run("UPDATE dailyRewardTable SET claimed = 1, claimTime = 777 WHERE rewardId = 'reward_2'");
   rig.quit();
   {
-    // What a build from before the ingredient's addition left behind, with the dish that the backend serves.
+    // What a build from before the ingredient's addition left behind, with the dish that the backend serves, and
+    // without the newest of the other kinds of content.
     sqlite::Database file(rig.phone.folders.documents / "data.db");
-    ASSERT_TRUE(file.run({"DELETE FROM itemTable WHERE itemId = ?", {ingredient}}));
+    ASSERT_TRUE(file.run({"DELETE FROM itemTable WHERE itemId IN (?, 'advertisment_5')", {ingredient}}));
+    ASSERT_TRUE(file.run({"DELETE FROM decorationTable WHERE itemId = 'decoration_108_1'"}));
+    ASSERT_TRUE(file.run({"DELETE FROM senseiTable WHERE itemId = 'sensei_3'"}));
+    ASSERT_TRUE(file.run({"DELETE FROM dailyRewardTable WHERE rewardId = 'reward_30'"}));
   }
 
   // Offline, so that whatever the player has comes from the saved game alone.
@@ -129,6 +133,9 @@ TEST(CapsuleMachine, OffersADishWhoseIngredientCameWithALaterBuildAndKeepsWhatTh
   std::size_t grades = 0;
   for (const auto& group : rig.game().tables.decoration) grades += group.upgrade.size();
   EXPECT_EQ(db.value<std::size_t>("SELECT COUNT(*) FROM decorationTable"), grades);
+  EXPECT_TRUE(getItem(db, "advertisment_5") && getDecoration(db, "decoration_108_1"));
+  EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM senseiTable WHERE itemId = 'sensei_3' AND unlocked = 0"), 1);
+  EXPECT_EQ(db.value<int>("SELECT value FROM dailyRewardTable WHERE rewardId = 'reward_30' AND claimed = 0"), 88888);
 
   rig.open(scene::libraryController);
   EXPECT_TRUE(rig.shows(dish.itemId));
