@@ -43,7 +43,10 @@ Group& addBanner(Group& parent, std::string text, const Style& style) {
   const ImageSheet sheet = parent.stage().assets.sheet("game/game_ui_2");
   auto& banner = parent.add<Group>().named("banner");
   auto& cloth = banner.add<Image>(sheet["banner_cloth"]);
-  auto& letters = addText(banner, std::move(text), style);
+  // The tied ends as well as the letters stay on the screen.
+  const double room = parent.stage().screen.width - 2 * (kSideRoom + kEndWidth - kEndOverlap) - 8;
+  auto& letters =
+      addText(banner, std::move(text), style.fitted(style.maxWidth > 0 ? std::min(style.maxWidth, room) : room));
   const double half = letters.width() / 2 + kSideRoom;
   cloth.setSize({2 * half, cloth.height()});
   for (const double side : {-1.0, 1.0}) {
