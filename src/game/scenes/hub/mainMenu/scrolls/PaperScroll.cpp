@@ -32,6 +32,7 @@ PaperScroll::PaperScroll(engine::Stage& stage, double dimOpacity)
   for (double top = 0; tile && top < screen.height; top += tile.size.y - kTileOverlap) {
     paper_.add<Image>(tile).anchored(anchor::top).at(screen.center().x, top - 1);
   }
+  paper_.add<Image>(sheet["scroll_vignette"]).anchored(anchor::bottom).at(screen.center().x, screen.height - 24);
   paper_.maskX = screen.center().x;
   paper_.maskY = rolledUpY(screen);
   paper_.maskScaleY = 1.1 * screen.height / stage.assets.image(kMask).size.y;
