@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr double kRowHeight = 80;
-constexpr Vec2 kDishSize{93, 70.2};
+constexpr double kColumnWidth = 93;
+constexpr Vec2 kDishSize{80, 60.4};
 
 }  // namespace
 
@@ -30,13 +31,15 @@ LibraryView::LibraryView(engine::Stage& stage, const I18n& i18n, std::vector<Ite
 void LibraryView::renderRow(Group& row, int index) {
   for (int column = 0; column < kColumns && index * kColumns + column < std::ssize(allSushis_); ++column) {
     const ItemRecord& dish = allSushis_[index * kColumns + column];
-    const Vec2 place{stage().screen.visibleWidth() / 2 + (column - kColumns / 2) * kDishSize.x, kRowHeight / 2 + 5};
+    const Vec2 place{stage().screen.visibleWidth() / 2 + (column - kColumns / 2) * kColumnWidth, kRowHeight / 2 + 5};
+    row.add<Image>(stage().assets.sheet(kSenseiUiSheet)["library_stand"]).at(place);
     auto& picture = addDishPicture(row, dish.imgName).sized(kDishSize.x, kDishSize.y).at(place).named(dish.itemId);
     if (dish.unlocked) {
       picture.onTap([this, &dish] { sushiTapped.emit(dish); });
     } else {
-      picture.tinted(kBlack).withAlpha(0.75);
-      addText(row, "?", primary(20)).at(place);
+      // A faint shadow, through which the niche's warm paper still shows.
+      picture.tinted(kBlack).withAlpha(0.3);
+      addText(row, "?", primary(22, Color::hex(0xfff4dc)).outlined(2, kInk)).at(place);
     }
   }
 }
