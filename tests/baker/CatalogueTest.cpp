@@ -26,7 +26,7 @@ TEST(Catalogue, EveryAtlasOfTheGameIsBakedWithAllItsFrames) {
     if (name != "containerFillet_1") frames += int(index.size()) - 2;
   }
   EXPECT_EQ(atlases, 58);
-  EXPECT_EQ(frames, 1050);
+  EXPECT_EQ(frames, 1051);
 }
 
 TEST(Catalogue, FullAtlasesStillFitTheirSmallPages) {

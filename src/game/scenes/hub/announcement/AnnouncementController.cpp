@@ -1,9 +1,11 @@
 #include "game/scenes/hub/announcement/AnnouncementController.h"
 
 #include "engine/widgets/ScrollView.h"
+#include "game/i18n/I18n.h"
 #include "game/scenes/hub/HubParams.h"
 #include "game/ui/Bounce.h"
 #include "game/ui/Controls.h"
+#include "game/ui/Style.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,9 @@ void AnnouncementController::createScene() {
   addDimLayer(*this, 0.5);
   auto& board = add<Group>().at(screen.center());
   const auto& box = board.add<Image>(gameUiFrame(board, "big_box"));
+  auto& title = board.add<Group>().at(0, -box.height() / 2 + 12);
+  title.add<Image>(stage().assets.sheet("game/game_ui_2")["notice_ribbon"]);
+  newOutlineText(title, i18n("notice"), primary(17).outlined(2.5, kInk).fitted(120)).at(10, -4);
   addMessage(board, params<AnnouncementParams>()->message);
   answerWith(addCloseButton(board, box), [this] { hide(); });
 }
