@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/TextBlock.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/db/Queries.h"
 #include "game/rules/GameClock.h"
 #include "game/scenes/SceneParams.h"
@@ -75,6 +76,48 @@ TEST_F(HubDialogs, TheStampCardIsLeftOnlyByTheButtonThatFollowsThePopup) {
   tapObject("closeBtn");
   wait(400ms);
   EXPECT_NE(scenes().overlayName(), scene::dailyRewardController);
+}
+
+// What a slot shows is what lies within the window that the slots scroll in.
+TEST(DailyRewardLayout, NeitherThePopupNorTheTeaserNorTheArrowsCoverTheSubtitleTheSlotsOrTheHud) {
+  const auto overlap = [](const engine::Box& one, const engine::Box& other) { return !one.intersected(other).empty(); };
+  for (const char* device : {"iphone-short", "android", "ipad"}) {
+    SCOPED_TRACE(device);
+    GameRig rig({.device = device, .language = "ja"});
+    rig.launchToHub();
+    for (; rig.scenes().overlay(); rig.step()) rig.scenes().hideOverlay();
+    rig.db().run("UPDATE dailyRewardTable SET claimed = rowid < 8, claimTime = 0");
+    rig.open(scene::dailyRewardController);
+    rig.wait(1400ms);
+    const auto* strip = rig.shown<engine::ScrollView>().at(0);
+    const auto slots = [&] {
+      std::vector<engine::Box> seen;
+      for (const auto& slot : strip->content().children()) {
+        const engine::Box visible = slot->contentBounds().intersected(strip->contentBounds());
+        if (!visible.empty()) seen.push_back(visible);
+      }
+      return seen;
+    };
+    ASSERT_GE(slots().size(), 3u);
+    const auto texts = rig.shown<Text>();
+    const Text& subtitle = **std::ranges::find(texts, rig.text("collectstamp"), &Text::text);
+    for (const DisplayObject* plate : rig.objects("final")) {
+      EXPECT_FALSE(overlap(plate->contentBounds(), subtitle.contentBounds()));
+      for (const DisplayObject* slot : rig.objects("normal")) {
+        const bool isPopups = slot->parent()->parent() == plate->parent();
+        EXPECT_FALSE(isPopups && overlap(slot->contentBounds(), subtitle.contentBounds()));
+      }
+    }
+    for (const DisplayObject* arrow : rig.objects("arrow")) {
+      for (const engine::Box& slot : slots()) EXPECT_FALSE(overlap(arrow->contentBounds(), slot));
+    }
+
+    rig.tapObject("okBtn");
+    rig.wait(1600ms);
+    const DisplayObject& teaser = *rig.objects("final").at(0)->parent();
+    for (const engine::Box& slot : slots()) EXPECT_FALSE(overlap(teaser.contentBounds(), slot));
+    EXPECT_LT(teaser.contentBounds().bottom, rig.objects("btm_bar").at(0)->contentBounds().top);
+  }
 }
 
 TEST_F(HubDialogs, TheLastDayTeachesTheFinalDishAndNothingFollowsIt) {

@@ -13,7 +13,14 @@ namespace game {
 namespace {
 
 constexpr double kSlotDistance = 120;
-constexpr double kStripY = 170;
+constexpr double kStripY = 158;
+constexpr double kSubtitleY = 81;
+
+/// The arrows stand at the ends of the runner, beside the window that the slots scroll in.
+constexpr double kArrowRoom = 56;
+
+/// The popup's slot stands at the left end of its plate, which the lines share with it.
+constexpr double kPopupSlotX = -125, kPopupLinesX = 14, kPopupLinesWidth = 165;
 constexpr char kFinalDish[] = "rice_aburitoro";
 
 Image& addIcon(Group& parent, const DailyRewardRecord& reward) {
@@ -45,8 +52,8 @@ DailyRewardView::DailyRewardView(engine::Stage& stage, const I18n& i18n, std::ve
   addBackdrop();
   addTitle();
   addStampStrip();
-  add<Image>(sheet_["arrow"]).at(screen_.left() + 30, onPage(kStripY)).rotated(180);
-  add<Image>(sheet_["arrow"]).at(screen_.right() - 30, onPage(kStripY));
+  add<Image>(sheet_["arrow"]).at(screen_.left() + kArrowRoom / 2, onPage(kStripY)).rotated(180);
+  add<Image>(sheet_["arrow"]).at(screen_.right() - kArrowRoom / 2, onPage(kStripY));
   closeBtn =
       addButton(*this, stage.assets.sheet(kGameUiSheet), "btn_square_short_on", "btn_square_short_off", i18n("ok"))
           .at(screen_.right() + 120, 35)
@@ -68,21 +75,23 @@ void DailyRewardView::addTitle() {
   const double middle = screen_.center().x;
   const auto& title = addText(*this, i18n_("dailyreward"), primary(25).embossed().fitted(230)).at(middle, 30);
   add<Image>(sheet_["logo"]).at(title.boundsInParent().left - 30, 30);
-  addText(*this, i18n_("collectstamp"), primary(20, kInk).fitted(screen_.width - 40)).at(middle, onPage(85));
+  addText(*this, i18n_("collectstamp"), primary(20, kInk).fitted(screen_.width - 40)).at(middle, onPage(kSubtitleY));
 }
 
 void DailyRewardView::addStampStrip() {
   const int dayCount = static_cast<int>(allRewards_.size());
-  auto& strip = add<engine::ScrollView>(
-      engine::ScrollOptions{.box = screen_.visible(),
-                            .axis = engine::Axis::horizontal,
-                            .scrollLength = screen_.visibleWidth() + kSlotDistance * (dayCount - 1),
-                            .hasMomentum = false});
+  const Box visible = screen_.visible();
+  const Box window{visible.left + kArrowRoom, visible.top, visible.right - kArrowRoom, visible.bottom};
+  auto& strip =
+      add<engine::ScrollView>(engine::ScrollOptions{.box = window,
+                                                    .axis = engine::Axis::horizontal,
+                                                    .scrollLength = window.width() + kSlotDistance * (dayCount - 1),
+                                                    .hasMomentum = false});
   bool isNextNamed = false;
   for (int day = 1; day <= dayCount; ++day) {
     const DailyRewardRecord& reward = allRewards_[day - 1];
     auto& slot = addSlot(strip.content(), reward, reward.reward == "diamond" ? "special" : "normal")
-                     .at(screen_.visibleWidth() / 2 - 10 + kSlotDistance * (day - 1), onPage(kStripY))
+                     .at(window.width() / 2 - 10 + kSlotDistance * (day - 1), onPage(kStripY) - window.top)
                      .named(reward.rewardId);
     if (reward.claimed) {
       addStamp(slot);
@@ -120,13 +129,14 @@ void DailyRewardView::showReward() {
   auto& popup = add<Group>();
   addDimLayer(popup, 0.39);
 
-  auto& board = popup.add<Group>().at(screen_.center());
-  addSlot(board, reward, "normal").at(0, -70);
+  // Beside its slot rather than under it, so that the popup lies on the runner and leaves the subtitle whole.
+  auto& board = popup.add<Group>().at(screen_.center().x - kPopupSlotX / 4, onPage(kStripY));
   board.add<Image>(sheet_["final"]);
-  addText(board, i18n_("dayn", day_), primary(15, BROWNCOLOR).fitted(190)).at(0, -12);
+  addSlot(board, reward, "normal").at(kPopupSlotX, 0);
+  addText(board, i18n_("dayn", day_), primary(15, BROWNCOLOR).fitted(kPopupLinesWidth)).at(kPopupLinesX, -12);
   const std::string line = isFinalSushi(reward) ? i18n_("aburitoro") + " " + amountOf(reward)
                                                 : i18n_("reward" + reward.reward, format_num(reward.value));
-  addText(board, line, primary(20, kInk).fitted(195)).at(0, 13);
+  addText(board, line, primary(20, kInk).fitted(kPopupLinesWidth)).at(kPopupLinesX, 13);
 
   auto& okBtn = addButton(popup, stage().assets.sheet(kGameUiSheet), "btn_on", "btn_off", i18n_("ok"))
                     .at(screen_.center().x, screen_.height - 80)
@@ -140,12 +150,12 @@ void DailyRewardView::showReward() {
 }
 
 void DailyRewardView::showLastReward() {
-  // It has to fit between the slots and the HUD.
-  auto& teaser = add<Group>().at(screen_.width - 110, screen_.height - 71).scaled(0.82);
+  // It has to fit between the runner and the HUD.
+  auto& teaser = add<Group>().at(screen_.width - 110, screen_.height - 76).scaled(0.82);
   teaser.add<Image>(sheet_["final"]);
   addText(teaser, i18n_("ndaymoreaburitoro", daysLeft()), primary(15, kInk).fitted(168)).at(17, -16);
   addText(teaser, amountOf(allRewards_.back()), secondary(25, TITLECOLOR).fitted(150)).at(17, 11);
-  setBouncy(addDishPicture(teaser, kFinalDish).sized(124, 94).at(-124, 0), 0.05);
+  setBouncy(addDishPicture(teaser, kFinalDish).sized(100, 76).at(-120, 0), 0.05);
   teaser.tweenFrom({.x = teaser.x + screen_.visibleWidth() + 100, .ease = Ease::outElastic});
 }
 
