@@ -26,7 +26,7 @@ void tourTutorialDay(game::GameRig& rig) {
   game::Player player(rig);
   player.enterStage("region_1_0");
   for (const std::string step : {"ordertamago", "taptamago", "dragtamago", "explaincombobar1", "explaintimer",
-                                 "opsthrowaway", "tapscrollmat", "dragsalmonhosomaki"}) {
+                                 "opsthrowaway", "tapscrollmat", "tapseaweed3", "dragsalmonhosomaki"}) {
     player.playUntil([&] { return rig.game().ui.tutorial.currentKey() == step; });
     rig.wait(1s);
     rig.shot("tutorial_" + step);

@@ -101,14 +101,14 @@ Tutorial::Outcome Tutorial::draw(const TutorialStep& step, TutorialStyle style, 
   switch (style) {
     case TutorialStyle::target:
       if (!region.obj1) return Outcome::noTarget;
-      view_.pointAt(centerOf(region.obj1));
+      view_.pointAt(region.obj1->contentBounds());
       if (!options.showNarrator) return Outcome::drawn;
       break;
     case TutorialStyle::dragWithNarrator:
-      if (region.obj1 && region.obj2) view_.showDrag(centerOf(region.obj1), centerOf(region.obj2));
+      if (region.obj1 && region.obj2) view_.showDrag(region.obj1->contentBounds(), region.obj2->contentBounds());
       break;
     case TutorialStyle::explain:
-      if (region.obj1) view_.pointAt(centerOf(region.obj1));
+      if (region.obj1) view_.pointAt(region.obj1->contentBounds());
       speech.onTap = std::move(onComplete);
       break;
     case TutorialStyle::narrator: speech.onTap = [=, this] { dismissBubble(options.removeSensei, onComplete); }; break;

@@ -8,9 +8,16 @@
 namespace game {
 namespace {
 
+/// The room that a bubble leaves above what it speaks of, for the arrow.
 constexpr double kArrowDistance = 50;
 
 constexpr double kArrowBob = 10;
+
+/// The arrow's head stops this far short of what it points at, so that none of it is hidden.
+constexpr double kArrowGap = 4;
+
+/// Nearer than this to a side of the screen, a target is pointed at from the middle's side, level.
+constexpr double kNearSide = 100;
 constexpr double kNarratorInset = 70;
 constexpr double kNarratorRise = 50;
 constexpr Millis kNarratorSlide = 200ms;
@@ -26,8 +33,38 @@ Group& addArrow(Group& parent) {
   return arrow;
 }
 
-void bob(Group& arrow, double step) {
-  arrow.tweenTo({.y = arrow.y + step, .onComplete = [&arrow, step] { bob(arrow, -step); }});
+void bob(Group& arrow, Vec2 step) {
+  arrow.tweenTo({.x = arrow.x + step.x, .y = arrow.y + step.y, .onComplete = [&arrow, step] { bob(arrow, -step); }});
+}
+
+Vec2 unit(Vec2 way) {
+  const double length = std::hypot(way.x, way.y);
+  return length > 0 ? way / length : Vec2{0, 1};
+}
+
+/// How far the box reaches from its centre in that direction.
+double reachOf(const Box& box, Vec2 way) {
+  const double across = std::abs(way.x) > 1e-6 ? box.width() / 2 / std::abs(way.x) : HUGE_VAL;
+  const double along = std::abs(way.y) > 1e-6 ? box.height() / 2 / std::abs(way.y) : HUGE_VAL;
+  return std::min(across, along);
+}
+
+/// Turns the arrow to point that way, and puts its head just short of the box.
+void aimAt(Group& arrow, const Box& target, Vec2 way) {
+  arrow.rotated(std::atan2(way.y, way.x) / engine::kRadiansPerDegree - 90);
+  arrow.at(target.center() - way * (reachOf(target, way) + kArrowGap + arrow.height() / 2));
+}
+
+/// A target beside a side of the screen is pointed at level from the middle, where its neighbours in a column are
+/// not; any other slantwise from the middle's side, from above where there is room, so that the arrow hides neither
+/// what the target carries above or below it nor its neighbours in a row.
+Vec2 wayTowards(const Box& target, const engine::Screen& screen, double arrowLength) {
+  const Vec2 middle = target.center();
+  if (middle.x - screen.left() < kNearSide) return {-1, 0};
+  if (screen.right() - middle.x < kNearSide) return {1, 0};
+  const double side = middle.x >= screen.center().x ? 1 : -1;
+  const bool hasRoomAbove = target.top - (arrowLength + kArrowGap + kArrowBob) * std::sqrt(0.5) > 0;
+  return unit({side, hasRoomAbove ? 1.0 : -1.0});
 }
 
 void glide(Group& arrow, Vec2 from, Vec2 to) {
@@ -66,18 +103,19 @@ double foldedRotation(bool narratorStandsLeft) {
 TutorialView::TutorialView(Group& layer)
     : figures_(layer.add<Group>()), bubbles_(layer.add<Group>()), arrows_(layer.add<Group>()) {}
 
-void TutorialView::pointAt(Vec2 target) {
+void TutorialView::pointAt(const Box& target) {
   auto& arrow = addArrow(*arrows_);
-  // From above, unless the arrow would leave the screen there.
-  const bool isFromBelow = target.y - kArrowDistance - arrow.height() / 2 - kArrowBob < 0;
-  arrow.at(target).movedBy(0, isFromBelow ? kArrowDistance : -kArrowDistance);
-  bob(arrow.rotated(isFromBelow ? 180 : 0), -kArrowBob);
+  const Vec2 way = wayTowards(target, arrows_->stage().screen, arrow.height());
+  aimAt(arrow, target, way);
+  bob(arrow, way * -kArrowBob);
 }
 
-void TutorialView::showDrag(Vec2 from, Vec2 to) {
-  const bool isFromBelow = to.y + kArrowDistance < arrows_->stage().screen.height;
-  const Vec2 offset{0, isFromBelow ? kArrowDistance : -kArrowDistance};
-  glide(addArrow(*arrows_).rotated(isFromBelow ? 180 : 0), from + offset, to + offset);
+/// The arrow glides from what is dragged to the near side of where it goes, and ends level with its middle, so that it
+/// hides neither what the drop lands on nor the bubble below.
+void TutorialView::showDrag(const Box& from, const Box& to) {
+  auto& arrow = addArrow(*arrows_);
+  aimAt(arrow, to, {from.center().x > to.center().x ? -1.0 : 1.0, 0});
+  glide(arrow, from.center(), arrow.position());
 }
 
 void TutorialView::say(Speech speech) {
@@ -130,7 +168,9 @@ Millis TutorialView::bringNarrator(const Speech& speech) {
   if (narrator_ && speech.subject && narrator_->contentBounds().contains(*speech.subject)) hideSensei();
   if (narrator_) return 0ms;
   const engine::Screen& screen = figures_->stage().screen;
-  standsLeft_ = speech.subject && speech.subject->x > screen.center().x;
+  // Away from what is spoken of; with nothing in particular, on the left, clear of the kitchen's rice and seaweed,
+  // which come first in every dish.
+  standsLeft_ = !speech.subject || speech.subject->x > screen.center().x;
   narrator_ = figures_->add<Narrator>(speech.senseiName);
   narrator_->at(standsLeft_ ? screen.left() - 100 : screen.right() + 100, screen.height - kNarratorRise);
   narrator_->tweenTo({.x = narratorX(), .time = kNarratorSlide, .ease = Ease::outQuad});

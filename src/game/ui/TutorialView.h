@@ -23,9 +23,9 @@ public:
 
   explicit TutorialView(Group& layer);
 
-  /// Points are in screen coordinates.
-  void pointAt(Vec2 target);
-  void showDrag(Vec2 from, Vec2 to);
+  /// Boxes and points are in screen coordinates.
+  void pointAt(const Box& target);
+  void showDrag(const Box& from, const Box& to);
   void say(Speech speech);
 
   /// The newest bubble pops out, and calls back when it has gone.

@@ -63,24 +63,50 @@ TEST_F(Tutoring, StepsShowAndCompleteOnlyInOrderAndAdmitOnlyTheirOwnObjects) {
   EXPECT_TRUE(tutorial.canRunTut() && tutorial.isActive(rice));
 }
 
-TEST_F(Tutoring, ArrowsPointFromAboveOrBelowAndGlideAlongADrag) {
+// A button in a column beside the screen's side, one with a number over it in the middle, and a drag between them.
+TEST_F(Tutoring, ArrowsPointAtATargetWithoutHidingItOrWhatStandsAroundIt) {
+  // Points of the arrow's own turned footprint, and the tip of its head, which it points down with until turned.
+  const auto clear = [](const DisplayObject& arrow, const DisplayObject& other) {
+    const engine::Box box = arrow.localBounds(), keepOut = other.contentBounds();
+    for (int i = 0; i <= 8; ++i) {
+      for (int j = 0; j <= 8; ++j) {
+        const Vec2 point{box.left + box.width() * i / 8, box.top + box.height() * j / 8};
+        if (keepOut.contains(arrow.toContent()(point))) return false;
+      }
+    }
+    return true;
+  };
+  const auto nearTo = [](const DisplayObject& arrow, const DisplayObject& target) {
+    const Vec2 tip = arrow.toContent()(Vec2{0, arrow.localBounds().bottom});
+    const engine::Box box = target.contentBounds();
+    return std::hypot(tip.x - std::clamp(tip.x, box.left, box.right), tip.y - std::clamp(tip.y, box.top, box.bottom)) <
+           16;
+  };
+  auto& above = scene.add<Circle>(25).at(40, 60);
+  auto& middle = scene.add<Circle>(25).at(40, 120);
+  auto& below = scene.add<Circle>(25).at(40, 180);
+  auto& stage = scene.add<Circle>(40).at(285, 120);
+  auto& number = scene.add<Rectangle>(Vec2{20, 20}).at(285, 62);
   skipTo("taprice");
-  tutorial.registerTouchRegion("taprice", clock);
-  tutorial.showTut("taprice", target);
-  EXPECT_EQ(object("tutorialArrow").position(), Vec2(60, 80));
-  EXPECT_EQ(object("tutorialArrow").rotation, 180);
+  for (const auto& [target, neighbours] :
+       {std::pair<Circle*, std::vector<const DisplayObject*>>{&middle, {&above, &below}}, {&stage, {&number}}}) {
+    tutorial.registerTouchRegion("taprice", *target);
+    tutorial.showTut("taprice", TutorialStyle::target, {.destroyPrevLayer = true});
+    for (int frames = 0; frames < 60; ++frames, step()) {
+      const DisplayObject& arrow = object("tutorialArrow");
+      ASSERT_TRUE(clear(arrow, *target) && nearTo(arrow, *target)) << target->x;
+      for (const DisplayObject* neighbour : neighbours) ASSERT_TRUE(clear(arrow, *neighbour)) << target->x;
+    }
+  }
 
   tutorial.registerTouchRegion("taprice", rice, clock);
-  tutorial.showTut("taprice", target, {.destroyPrevLayer = true});
-  ASSERT_EQ(objects("tutorialArrow").size(), 1u);
-  EXPECT_EQ(object("tutorialArrow").position(), Vec2(400, 170));
-
   tutorial.showTut("taprice", dragWithNarrator, {.destroyPrevLayer = true});
   wait(1300ms);
-  EXPECT_EQ(object("tutorialArrow").position(), Vec2(60, 80));
+  EXPECT_TRUE(clear(object("tutorialArrow"), clock) && nearTo(object("tutorialArrow"), clock));
   EXPECT_EQ(tutorial.view().narrator()->x, 70);
   wait(800ms);
-  EXPECT_EQ(object("tutorialArrow").position(), Vec2(400, 270));
+  // Back at the start, on what is dragged.
+  EXPECT_TRUE(rice.contentBounds().contains(object("tutorialArrow").contentBounds().center()));
 }
 
 TEST_F(Tutoring, ABubbleCallsBackOnceHoweverOftenItIsTapped) {
