@@ -96,7 +96,15 @@ ChoiceRow::ChoiceRow(Stage& stage, const std::string& label, Vec2 size, bool isP
   name = label;
   addHitArea(size);
   add<Rectangle>(kBox, kPaper).rounded(4).stroked(kInkLine, kCedar).at(left + 15, 0);
-  add<Text>(label, TextStyle{.font = kFont, .size = 12, .fill = kInk, .align = Align::left, .maxWidth = size.x - 34})
+  // A long name takes a second line rather than shrink out of reading.
+  const double room = size.x - 34;
+  add<Text>(label, TextStyle{.font = kFont,
+                             .size = 12,
+                             .fill = kInk,
+                             .align = Align::left,
+                             .width = room,
+                             .maxWidth = room,
+                             .maxHeight = size.y})
       .anchored(anchor::left)
       .at(left + 29, 0);
 

@@ -1,6 +1,9 @@
 #include "support/game/GameRig.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
+#include <cmath>
 #include <set>
 
 #include "backend/Server.h"
@@ -9,6 +12,9 @@
 
 namespace game {
 namespace {
+
+/// No text of the game is smaller on the screen, which is 320 units high on a phone.
+constexpr double kSmallestLetters = 9;
 
 using device::SystemEvent;
 
@@ -171,6 +177,13 @@ void GameRig::shot(const std::string& name) {
     if (found) {
       throw std::runtime_error("\"" + text->text() + "\" in " + name + " shows the stored name \"" + *found +
                                "\" in place of its text");
+    }
+    if (!text->isVisible || text->alpha <= 0 || text->text().empty()) continue;
+    // The letters' height on the screen, however the text and those above it are scaled.
+    const engine::Transform toScreen = text->toContent();
+    const double size = text->block().fontSize() * std::hypot(toScreen.c, toScreen.d);
+    if (size < kSmallestLetters - 0.05) {
+      throw std::runtime_error(fmt::format("\"{}\" stands {:.1f} units high in {}", text->text(), size, name));
     }
   }
 }

@@ -109,8 +109,8 @@ public:
   void waitFor(std::string_view name, engine::Millis limit = 20s);
 
   /// Saves "<name>-<language>-<width>.png" when screenshots are asked for; see `StageRig::shot`. Throws when a text on
-  /// the screen has had to be cut short, or shows the name stored with a dish, a decoration, a stage or a mail where
-  /// that thing has a text of its own.
+  /// the screen has had to be cut short, stands lower than the game's smallest letters (9 units at any size), or shows
+  /// the name stored with a dish, a decoration, a stage or a mail where that thing has a text of its own.
   void shot(const std::string& name);
 
 private:

@@ -3,7 +3,7 @@
 namespace game {
 
 Text& addLevelMark(Group& parent, int level) {
-  return addText(parent, std::to_string(level), secondary(11, TITLECOLOR).outlined(1.5, kWhite));
+  return addText(parent, std::to_string(level), secondary(12, TITLECOLOR).outlined(1.5, kWhite));
 }
 
 FacebookButton::FacebookButton(engine::Stage& stage) : Fluent(stage) {

@@ -28,7 +28,7 @@ MainMenuView::MainMenuView(engine::Stage& stage, const I18n& i18n, Tutorial& tut
       edition_(options.edition),
       carousels_(add<Group>()),
       menu_(add<SideMenu>(i18n, options.menu)) {
-  addText(menu_, "v" + options.appVersion, primary(8, kInk).fitted(60))
+  addText(menu_, "v" + options.appVersion, primary(10, kInk).fitted(60))
       .anchored(anchor::right)
       .at(stage.screen.right() - 76, stage.screen.height - 44)
       .toBack();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/TextBlock.h"
 #include "game/i18n/I18n.h"
 #include "game/rules/Format.h"
 #include "game/ui/Controls.h"
@@ -16,6 +17,7 @@ constexpr Millis kHoldTime = 1000ms;
 constexpr double kSwitchCornerLeft = 37;
 /// The name stands over the price, but a long one moves left and shrinks to stay clear of the delete button.
 constexpr double kNameCentre = 31, kNameRight = 53, kNameWidth = 56;
+constexpr double kSmallestName = 10, kTwoLineName = 10;
 
 }  // namespace
 
@@ -29,8 +31,12 @@ IngredientCard::IngredientCard(engine::Stage& stage, const I18n& i18n, ItemRecor
   add<Image>(sheet_["container"]);
   addIngredientContainer(*this, ingredient_.storeImg).at(-35, 0);
   auto& nameText = addText(*this, i18n(ingredient_.refName), primary(12).fitted(kNameWidth));
-  nameText.at(std::min(kNameCentre, kNameRight - nameText.width() / 2), -19);
-  addText(*this, "G$ " + format_num(ingredient_.price), secondary(10).fitted(66)).at(31, -3);
+  // Rather than shrink below legibility, a long name breaks over two lines of the same size as its neighbours'.
+  if (nameText.block().fontSize() < kSmallestName) {
+    nameText.setStyle(primary(kTwoLineName).wrapped(kNameWidth, 2.5 * kTwoLineName).fitted(kNameWidth));
+  }
+  nameText.at(std::min(kNameCentre, kNameRight - nameText.width() / 2), -16);
+  addText(*this, "G$ " + format_num(ingredient_.price), secondary(10).fitted(66)).at(31, 4);
   quantityText_ = addText(*this, "", secondary(10).fitted(39)).at(17, 20);
   auto& inUseTickBase = addHitArea({40, 40}, {50, 20});
   inUseTick_ = add<Image>(sheet_["activate"]).at(50, 20);

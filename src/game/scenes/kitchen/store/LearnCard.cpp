@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr double kTextWidth = 98;
+/// The name may reach across the whole of the card's title band.
+constexpr double kNameWidth = 104;
 constexpr double kStarDistance = 15;
 
 }  // namespace
@@ -20,7 +22,7 @@ LearnCard::LearnCard(engine::Stage& stage, const I18n& i18n, const GameClock& cl
   name = item.itemId;
   add<Image>(sheet_["card"]);
   addDishPicture(*this, item.imgName).scaled(0.7).at(0, -20);
-  addText(*this, i18n.displayName(item.itemId, item.name), primary(12).fitted(kTextWidth).embossed()).at(0, -66);
+  addText(*this, i18n.displayName(item.itemId, item.name), primary(12).fitted(kNameWidth).embossed()).at(0, -66);
   bottomBox_ = add<Group>();
   item.learned ? showLearned(item.curLevel) : showLearning();
 }
@@ -29,14 +31,14 @@ void LearnCard::showLearning() {
   Group& box = *bottomBox_;
   box.add<Image>(sheet_["card_text_box"]).at(0, 31);
   addText(box, i18n_("learning"), primary(12).fitted(kTextWidth)).at(0, 25);
-  addText(box, i18n_("learninstantly"), primary(8, kInk).fitted(kTextWidth)).at(0, 38);
+  addText(box, i18n_("learninstantly"), primary(9.5, kInk).fitted(kTextWidth)).at(0, 38);
 
   auto& bar = box.add<ProgressBar>(BarOptions{.width = 75,
                                               .height = 8,
                                               .goal = static_cast<double>(item_.waitingTime),
                                               .baseImg = sheet_["card_completion"],
                                               .fillImg = sheet_["card_loading"],
-                                              .textStyle = fixedWidth(8).outlined(0.6, kInk)});
+                                              .textStyle = secondary(9).outlined(0.8, kInk)});
   showRemainingTime(bar.at(0, 52));
   // The clock is read at every tick, since it runs on while the game is suspended and its timers stand still.
   bar.every(1s, [this, &bar] {

@@ -12,7 +12,7 @@ Frame storeDecoMapper(engine::Assets& assets, std::string_view storeImg) {
 }
 
 Button& addCardButton(Group& parent, const ImageSheet& storeUi, std::string label) {
-  auto& button = addButton(parent, storeUi, "btn_diamond_on", "btn_diamond_press", std::move(label), primary(8));
+  auto& button = addButton(parent, storeUi, "btn_diamond_on", "btn_diamond_press", std::move(label), primary(10));
   button.addHitArea({72, 24});
   return button;
 }

@@ -37,7 +37,7 @@ HelperCard::HelperCard(engine::Stage& stage, const HelperRecord& helper, const L
   addPhoto(add<Group>().at(0, -58), helper.facebookId, pictures);
   add<Image>(sheet["user_frame"]).scaled(0.65).at(0, -58);
   addLevelMark(*this, helper.level.value_or(getLevelByXp(helper.userXp))).at(18, -47);
-  addText(*this, helper.lastName, primary(10, kInk).fitted(80)).at(0, -33);
+  addText(*this, helper.lastName, primary(12, kInk).fitted(80)).at(0, -33);
 
   double rowY = -10;
   for (const ItemRecord& dish : lentDishes(helper, levelDesign)) {
@@ -51,11 +51,11 @@ void HelperCard::addDish(const ItemRecord& dish, int decimalCount, double rowY) 
   auto& row = add<Group>().at(0, rowY);
   if (hasPicture(row, dish.imgName)) {
     addDishPicture(row, dish.imgName).scaled(0.3).at(-19, 0);
-    row.add<Rectangle>(Vec2{24, 11}, rgb(76, 150, 44)).rounded(5.5).at(15, -6);
-    addText(row, "lv" + std::to_string(dish.curLevel), secondary(8).fitted(20)).at(15, -6.5);
+    row.add<Rectangle>(Vec2{30, 14}, rgb(76, 150, 44)).rounded(7).at(18, -7);
+    addText(row, "lv" + std::to_string(dish.curLevel), secondary(11.5).fitted(28)).at(18, -7.5);
   }
   const int price = getServingPrice(dish.price, dish.curLevel, dish.maxLevel);
-  addText(row, format_num(price, decimalCount, "G$"), secondary(10, kInk).fitted(37)).anchored(anchor::left).at(3, 7);
+  addText(row, format_num(price, decimalCount, "G$"), secondary(11.5, kInk).fitted(42)).anchored(anchor::left).at(2, 8);
 }
 
 }  // namespace game

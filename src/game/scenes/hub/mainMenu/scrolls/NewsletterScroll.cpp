@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Stage.h"
+#include "engine/text/Utf8.h"
 #include "engine/widgets/TableView.h"
 #include "game/i18n/I18n.h"
 #include "game/scenes/ProfilePictures.h"
@@ -22,6 +23,15 @@ std::string subjectOf(std::string kind, std::string_view verb, const I18n& i18n)
   return i18n.has(kind) ? i18n(kind) : kind;
 }
 
+/// A name beyond this many characters is cut short in a row, so that the row's letters keep their size.
+constexpr std::size_t kLongestName = 40;
+
+std::string shortenedName(std::string_view name) {
+  const std::u32string characters = engine::decodeUtf8(name);
+  if (characters.size() <= kLongestName) return std::string(name);
+  return engine::encodeUtf8(characters.substr(0, kLongestName - 1)) + "…";
+}
+
 }  // namespace
 
 NewsletterScroll::NewsletterScroll(engine::Stage& stage, const I18n& i18n, const ProfilePictures& pictures,
@@ -38,7 +48,9 @@ void NewsletterScroll::drawRow(Group& row, const AppRequestRecord& request) {
   const bool asks = request.data.find("request") != std::string::npos;
   const std::string subject = subjectOf(request.data, asks ? "request" : "send", i18n_);
   const std::string text = request.from.name + " " + i18n_(asks ? "askedfor" : "sentyou", subject);
-  drawBar(row, asks ? "helper_pass" : "helper_normal", text, text);
+  // The row has room for three lines; the announcement that a tap opens says it whole.
+  drawBar(row, asks ? "helper_pass" : "helper_normal",
+          shortenedName(request.from.name) + " " + i18n_(asks ? "askedfor" : "sentyou", subject), text);
   pictures_.add(row, request.from.id, 34).at(31, kRowSize.y / 2);
 
   auto& button = addActionButton(row, asks ? "give" : "use");
