@@ -78,8 +78,8 @@ TEST_F(Mail, AnAnnouncementPaysOnceAndOnlyANumberOfDiamonds) {
 TEST_F(Mail, AFriendsRequestIsAnsweredAndTheGiftUsedOnce) {
   GameRig bob({.seed = 2, .server = &server});
   bob.launchToHub();
-  // A name is shown as it is, however it reads.
-  const std::string name = "%s {0} <b>\"Ann\"</b> /n " + std::string(60, 'n');
+  // A name is shown as it is, however it reads, and cut short only where the row would need smaller letters.
+  const std::string marks = "%s {0} <b>\"Ann\"</b> /n ", name = marks + std::string(60, 'n');
   linkAccount(bob, "Bob");
   linkAccount(ann, name);
   ann.phone.socialSheets.recipients.alwaysAnswer({bob.game().backend.parse.facebookId.value()});
@@ -90,7 +90,9 @@ TEST_F(Mail, AFriendsRequestIsAnsweredAndTheGiftUsedOnce) {
   bob.phone.socialSheets.recipients.alwaysAnswer({ann.game().backend.parse.facebookId.value()});
   openScroll(bob, "newsletterBtn");
   bob.picture();
-  EXPECT_TRUE(bob.showsText(name + " asked you for stamina."));
+  EXPECT_TRUE(std::ranges::any_of(bob.texts(), [&](const std::string& row) {
+    return row.starts_with(marks + "nnn") && row.ends_with("… asked you for stamina.");
+  }));
   bob.tapText(bob.text("give"));
   bob.wait(1s);
   EXPECT_TRUE(bob.game().ui.frameGroup.isShown());

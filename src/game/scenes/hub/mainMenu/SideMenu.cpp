@@ -47,8 +47,10 @@ void SideMenu::buildLeft(const I18n& i18n, const SideMenuOptions& options) {
   setJellyBounce(*gachaBtn);
   if (options.hasDailyGacha) {
     auto& badge = gachaBtn->add<Group>().at(20, -17);
-    badge.add<Image>(sheet_["notifi_free"]);
-    addText(badge, i18n("free"), primary(9).outlined(1.5, kBadgeRed).fitted(30)).rotated(-12).at(0, 0.5);
+    auto& flash = badge.add<Image>(sheet_["notifi_free"]);
+    // The button wobbles, so the word stands a little above the smallest letters, and the flash grows to hold it.
+    const auto& word = addText(badge, i18n("free"), primary(10).outlined(1.5, kBadgeRed)).rotated(-12).at(0, 0.5);
+    flash.scaled(std::max(1.0, (word.width() + 6) / flash.width()));
     freeImg_ = badge;
     setBouncyJump(*gachaBtn);
   }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Stage.h"
+#include "engine/text/TextBlock.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/TableView.h"
 #include "game/i18n/I18n.h"
@@ -23,13 +24,19 @@ std::string subjectOf(std::string kind, std::string_view verb, const I18n& i18n)
   return i18n.has(kind) ? i18n(kind) : kind;
 }
 
-/// A name beyond this many characters is cut short in a row, so that the row's letters keep their size.
-constexpr std::size_t kLongestName = 40;
+/// Three lines of letters that may shrink, but not below the game's smallest.
+const Style kRowText = primary(11, kInk).wrapped(166, 44).aligned(Align::left);
+constexpr double kSmallestLetters = 9;
 
-std::string shortenedName(std::string_view name) {
-  const std::u32string characters = engine::decodeUtf8(name);
-  if (characters.size() <= kLongestName) return std::string(name);
-  return engine::encodeUtf8(characters.substr(0, kLongestName - 1)) + "…";
+/// The sender's name, cut short as far as the row needs to keep its letters legible, and then what was sent.
+std::string rowText(engine::Fonts& fonts, std::string_view name, const std::string& rest) {
+  std::u32string characters = engine::decodeUtf8(name);
+  std::string text = std::string(name) + rest;
+  while (characters.size() > 1 && engine::TextBlock(fonts, text, kRowText).fontSize() < kSmallestLetters) {
+    characters.pop_back();
+    text = engine::encodeUtf8(characters) + "…" + rest;
+  }
+  return text;
 }
 
 }  // namespace
@@ -50,7 +57,7 @@ void NewsletterScroll::drawRow(Group& row, const AppRequestRecord& request) {
   const std::string text = request.from.name + " " + i18n_(asks ? "askedfor" : "sentyou", subject);
   // The row has room for three lines; the announcement that a tap opens says it whole.
   drawBar(row, asks ? "helper_pass" : "helper_normal",
-          shortenedName(request.from.name) + " " + i18n_(asks ? "askedfor" : "sentyou", subject), text);
+          rowText(stage().fonts(), request.from.name, " " + i18n_(asks ? "askedfor" : "sentyou", subject)), text);
   pictures_.add(row, request.from.id, 34).at(31, kRowSize.y / 2);
 
   auto& button = addActionButton(row, asks ? "give" : "use");
@@ -80,9 +87,7 @@ void NewsletterScroll::drawRow(Group& row, const AnnouncementRecord& news) {
 void NewsletterScroll::drawBar(Group& row, std::string_view frame, std::string text, std::string message) {
   auto& bar = row.add<Image>(stage().assets.sheet(kMainMenuUiSheet)[frame]).sized(325, kRowSize.y).at(kRowSize / 2);
   bar.onTap([this, message = std::move(message)] { viewNewsRowOnTap.emit(message); });
-  addText(row, std::move(text), primary(11, kInk).wrapped(166, 44).aligned(Align::left))
-      .anchored(anchor::left)
-      .at(66, kRowSize.y / 2);
+  addText(row, std::move(text), kRowText).anchored(anchor::left).at(66, kRowSize.y / 2);
 }
 
 Button& NewsletterScroll::addActionButton(Group& row, std::string_view labelKey) {
