@@ -32,7 +32,7 @@ SenseiCard::SenseiCard(engine::Stage& stage, const I18n& i18n, SenseiRecord sens
   // Pressed on the frame's corner, clear of the face.
   hiredSeal_ = add<Group>().at(56, -56).rotated(-12);
   hiredSeal_->add<Image>(sheet["hired_seal"]);
-  addText(*hiredSeal_, i18n("hired"), primary(12, Color::hex(0xfff4dc)).outlined(1.5, Color::hex(0x8f2018)).fitted(34));
+  addText(*hiredSeal_, i18n("hired"), primary(12, Color::hex(0xfff4dc)).outlined(1.5, Color::hex(0x8f2018)).fitted(40));
   hiredSeal_->isVisible = sensei_.inUse;
   hireBtn =
       addButton(*this, stage.assets.sheet(kGameUiSheet), "btn_square_short_on", "btn_square_short_off", i18n("hire"));
