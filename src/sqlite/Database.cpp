@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,14 @@ bool bindAndStep(sqlite3_stmt* statement, const std::vector<SqlValue>& values, c
     if (onRow) onRow(Row(statement));
   }
   return status == SQLITE_DONE;
+}
+
+/// SQLite's words for a failure, and plain ones first when the disk is full, which SQLite can call an I/O error.
+std::string describeFailure(sqlite3* handle, std::string message) {
+  const int system = sqlite3_system_errno(handle);
+  const bool isDiskFull =
+      (sqlite3_extended_errcode(handle) & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT;
+  return isDiskFull ? "the disk is full (" + message + ")" : message;
 }
 
 }  // namespace
@@ -186,7 +195,7 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)) {
   sqlite3* handle = nullptr;
   const int status = sqlite3_open(file_.c_str(), &handle);
   handle_.reset(handle);
-  if (status != SQLITE_OK) throw DatabaseError(file_, sqlite3_errstr(status));
+  if (status != SQLITE_OK) throw DatabaseError(file_, describeFailure(handle, sqlite3_errstr(status)));
   checkpointer_ = std::make_unique<Checkpointer>(file_);
   sqlite3_wal_hook(handle_.get(), &Checkpointer::afterCommit, checkpointer_.get());
 }
@@ -227,7 +236,7 @@ Database::Prepared Database::takePrepared(const std::string& sql) {
 }
 
 void Database::noteFailure(std::string_view sql) {
-  lastError_ = sqlite3_errmsg(handle_.get());
+  lastError_ = describeFailure(handle_.get(), sqlite3_errmsg(handle_.get()));
   fmt::print(stderr, "{}: {} in: {}\n", file_.filename().string(), lastError_, sql);
 }
 

@@ -99,8 +99,13 @@ std::string Game::findBackend(std::uint64_t seed) {
 
 // The layers that have no display speak to the player through these.
 void Game::connectServices() {
-  db_.saveFailed.connect(scope_, [this] {
-    device_.alerts.show({i18n_("error"), i18n_("savefailed"), {i18n_("ok")}}, scope_, [](int) {});
+  // The first failure of a run stops the player; each later one says so too, one toast at a time.
+  db_.saveFailed.connect(scope_, [this, isTold = false, toast = Ref<Group>()]() mutable {
+    if (!std::exchange(isTold, true)) {
+      device_.alerts.show({i18n_("error"), i18n_("savefailed"), {i18n_("ok")}}, scope_, [](int) {});
+    } else if (!toast) {
+      toast = ui_.toasts.showToast(i18n_("savefailed"));
+    }
   });
   db_.fileRefused.connect(scope_, [this](const std::string& message) {
     device_.alerts.show({i18n_("error"), message, {i18n_("ok")}}, scope_, [](int) {});

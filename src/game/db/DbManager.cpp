@@ -100,7 +100,7 @@ bool DbManager::commitOrRollBack(bool keep) {
   }
   db_->rollback();
   dbSettings = *saved_;
-  if (keep && !std::exchange(failureReported_, true)) saveFailed.emit();
+  if (keep) saveFailed.emit();
   return false;
 }
 

@@ -40,7 +40,7 @@ public:
   DbSettings dbSettings;
   void saveDbSettings();
 
-  /// Emitted the first time in a run that progress could not be written, so that the player can be told.
+  /// Emitted each time that progress could not be written, so that the player can be told.
   engine::Signal<> saveFailed;
 
   /// Emitted when another file has taken the place of the open one. What was read from the old one is another
@@ -144,7 +144,6 @@ private:
   std::vector<std::function<void()>> afterTransaction_;
   int depth_ = 0;
   bool failed_ = false;
-  bool failureReported_ = false;
 };
 
 /// Everything written while it stands, `dbSettings` included, is saved together or not at all. Transactions nest; the

@@ -9,7 +9,9 @@
 #include "game/online/ParseHelper.h"
 #include "game/rules/GameClock.h"
 #include "game/ui/Ui.h"
+#include "sqlite/Database.h"
 #include "support/game/GameRig.h"
+#include "support/game/SqliteFiles.h"
 
 namespace game {
 namespace {
@@ -77,7 +79,7 @@ TEST_F(LifeCycle, ALoginGoesOnPastAmountsThatTheGameCannotHoldAndKeepsTheSavedOn
   EXPECT_THAT(phone.console.lines, testing::IsSupersetOf({refused("diamond"), refused("ownedIngredient")}));
 }
 
-TEST_F(LifeCycle, ProgressThatCannotBeSavedIsUndoneAndThePlayerIsToldOnce) {
+TEST_F(LifeCycle, ProgressThatCannotBeSavedIsUndoneAndStopsThePlayerOnce) {
   launchToHub();
   const int diamonds = db().getTotalDiamond();
   // The file may grow no more, and each event needs room.
@@ -147,6 +149,50 @@ TEST_F(LifeCycle, WhatTheBackendRefusesForGoodHoldsNoStartUpAndWaitsInTheSavedGa
   launchToDoors();
   EXPECT_EQ(std::tuple(static_cast<int>(db().getTotalCoin()), db().getTotalDiamond()), std::tuple(coins, diamonds));
   EXPECT_EQ(state().loginUser->dailyRewards, std::vector{1});
+}
+
+TEST_F(LifeCycle, OnAFullDiskEveryActionSaysThatItIsNotSavedAndAStartSaysWhy) {
+  Disk disk(phone.folders.documents);
+  launchToHub();
+  open(scene::storeController);
+  wait(1s);
+  const auto press = [&](std::string_view name) {
+    tapObject(name);
+    wait(1200ms);
+  };
+  press("decorationBtn");
+  press("decoration_101_1");
+  const double coins = db().getTotalCoin();
+  const auto alerts = [&] {
+    return std::ranges::count(phone.alerts.asked, text("savefailed"), &device::Alert::message);
+  };
+  const auto toasts = [&] { return std::ranges::count(game().ui.toasts.shown(), text("savefailed")); };
+
+  disk.setFull(true);
+  press("learnBtn");
+  EXPECT_EQ(alerts(), 1);
+  phone.alerts.answer(0);
+  wait(3s);
+  ASSERT_EQ(toasts(), 0);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    press("learnBtn");
+    // One toast at a time.
+    EXPECT_EQ(toasts(), 1);
+  }
+  EXPECT_EQ(alerts(), 1);
+  EXPECT_EQ(db().getTotalCoin(), coins);
+  EXPECT_TRUE(isAt(scene::confirmBuyController));
+
+  disk.setFull(false);
+  press("learnBtn");
+  EXPECT_EQ(db().getTotalCoin(), coins - 200);
+  quit();
+
+  disk.setFull(true);
+  EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<sqlite::DatabaseError>(testing::HasSubstr("disk is full")));
+  disk.setFull(false);
+  launchToDoors();
+  EXPECT_EQ(db().getTotalCoin(), coins - 200);
 }
 
 TEST_F(LifeCycle, OnlyAnAbsenceOfOverTenMinutesClosesTheDoorsAndSyncs) {

@@ -137,7 +137,7 @@ TEST_F(SavedGameTest, APaymentNeedsTheWholePriceAndIsJournalledWithItsGoods) {
   EXPECT_EQ(item("ingredient_3").quantity, 0);
 }
 
-TEST_F(SavedGameTest, OnAFullDiskNothingOfAnEventIsKeptAndThePlayerIsToldOnce) {
+TEST_F(SavedGameTest, OnAFullDiskNothingOfAnEventIsKeptAndThePlayerIsToldEachTime) {
   engine::Scope scope;
   int warnings = 0;
   db.saveFailed.connect(scope, [&] { ++warnings; });
@@ -149,7 +149,7 @@ TEST_F(SavedGameTest, OnAFullDiskNothingOfAnEventIsKeptAndThePlayerIsToldOnce) {
       changeStock(db, "ingredient_3", 10);
     }));
   }
-  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(warnings, 2);
   EXPECT_EQ(db.getTotalDiamond(), 5);
   EXPECT_EQ(item("ingredient_3").quantity, 0);
   EXPECT_THAT(journalOf(db), IsEmpty());
