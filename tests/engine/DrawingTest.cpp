@@ -153,6 +153,40 @@ TEST_F(Drawing, AMaskCutsPicturesAndTouchesAndIsRedrawnOnlyWhenSomethingChanges)
   EXPECT_THAT(window->painter().layers(), testing::IsEmpty());
 }
 
+TEST_F(Drawing, AFrameIsPresentedOnlyWhenItWouldShowSomethingNew) {
+  auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
+  auto& cloth = root.add<Group>().at(50, 50).masked("assets/mask.png").add<Rectangle>(Vec2{100, 100}, kWhite);
+  draw();
+  const auto presents = [&] { return window->show(stage); };
+  EXPECT_TRUE(presents());
+  EXPECT_FALSE(presents());
+  EXPECT_FALSE(presents());
+
+  const std::pair<std::function<void()>, bool> changes[] = {
+      {[&] { spot.at(30, 20); }, true},
+      {[&] { spot.at(30, 20); }, false},
+      {[&] {
+         cloth.fill = Color{0, 0, 1};
+       },
+       true},  // Only what the mask's layer holds.
+      {[&] {
+         root.add<Rectangle>(Vec2{10, 10}, kWhite).at(500, 500);
+       },
+       false},
+      {[&] {
+         root.add<Rectangle>(Vec2{10, 10}, kWhite).isVisible = false;
+       },
+       false},
+  };
+  for (int i = 0; const auto& [change, isNew] : changes) {
+    change();
+    EXPECT_EQ(presents(), isNew) << "change " << i;
+    EXPECT_FALSE(presents()) << "change " << i++;
+  }
+  draw();
+  EXPECT_TRUE(presents()) << "a frame drawn for a picture is not on the screen";
+}
+
 TEST_F(Drawing, ARectangularMaskClipsAtEachOfItsEdges) {
   // The band of the mask covers rows 40 to 60 and columns 30 to 70 of the screen.
   auto& group = root.add<Group>().at(50, 50).masked("assets/band.png");

@@ -105,8 +105,7 @@ void measureCores() {
            [&](double, bool isBusy) {
              if (!paced && !isBusy) return;
              if (!paced) paced.emplace();
-             window.draw(day.stage());
-             window.present();
+             window.show(day.stage());
              paced->next();
            });
   paced->report("day");

@@ -16,8 +16,7 @@ void measureAtRest(std::string_view name, const std::function<void(game::GameRig
   PacedFrames paced;
   for (; paced.seconds() < 10; paced.next()) {
     rig.step();
-    window.draw(rig.stage());
-    window.present();
+    window.show(rig.stage());
   }
   paced.report(name);
 }

@@ -48,10 +48,8 @@ void runFrameLoop(Stage& stage, Window& window, const std::function<bool()>& kee
     window.pumpEvents(stage);
     if (window.isMinimized()) continue;
     for (int step = 0; step < due.steps; ++step) stage.step();
-    if (due.steps > 0) {
-      window.draw(stage);
-      window.present();
-    }
+    // A frame that would show what the screen already shows is neither drawn nor presented.
+    if (due.steps > 0) window.show(stage);
     // Where the display does not make us wait, or is faster than the game, sleep instead.
     std::this_thread::sleep_for(pacer.untilNextStep() - (timeSinceBoot() - now) - kSlack / 2);
   }

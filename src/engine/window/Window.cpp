@@ -3,9 +3,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "engine/Stage.h"
+#include "engine/assets/TextureSource.h"
 #include "engine/base/Error.h"
 #include "engine/render/Renderer.h"
 
@@ -93,6 +96,21 @@ struct Window::Parts {
   Painter painter;
   Renderer renderer{*sdlRenderer};
   Vec2 pointer;
+
+  /// The frame on the screen, while nothing else has been drawn since. Its sources are kept in being, so that an
+  /// equal address in a later frame means the same picture.
+  struct Shown {
+    Vec2 size;
+    DrawList screen;
+    std::vector<std::shared_ptr<const TextureSource>> sources;
+  };
+  std::optional<Shown> shown;
+
+  /// Whether the frame just painted would show what the screen shows.
+  bool isShown(Vec2 size) const {
+    if (!shown || shown->size != size || shown->screen != painter.screen()) return false;
+    return std::ranges::none_of(painter.layers(), &Layer::hasChanged);
+  }
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -132,7 +150,11 @@ void Window::pumpEvents(Stage& stage) {
         break;
       case SDL_KEYDOWN: handleKey(stage.input, event.key); break;
       case SDL_TEXTINPUT: stage.input.type(event.text.text); break;
-      case SDL_WINDOWEVENT: setMinimized(stage, SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED); break;
+      case SDL_WINDOWEVENT:
+        // A window that was covered may have lost its pixels.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) parts_->shown.reset();
+        setMinimized(stage, SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED);
+        break;
       case SDL_QUIT: closed.emit(); break;
       default: break;
     }
@@ -151,8 +173,24 @@ void Window::waitForEvent(int milliseconds) {
 }
 
 void Window::draw(const Stage& stage) {
+  parts_->shown.reset();
   parts_->painter.paint(stage, pixelSize());
   parts_->renderer.draw(parts_->painter, stage.clock.now());
+}
+
+bool Window::show(const Stage& stage) {
+  const Vec2 size = pixelSize();
+  Painter& painter = parts_->painter;
+  painter.paint(stage, size);
+  if (parts_->isShown(size)) return false;
+
+  parts_->renderer.draw(painter, stage.clock.now());
+  present();
+  auto& shown = parts_->shown.emplace(Parts::Shown{size, painter.screen(), {}});
+  for (const Batch& batch : shown.screen.batches) {
+    if (batch.texture.source) shown.sources.push_back(batch.texture.source->shared_from_this());
+  }
+  return true;
 }
 
 void Window::present() {

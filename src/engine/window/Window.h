@@ -45,6 +45,9 @@ public:
   void present();
   Bitmap capture();
 
+  /// Draws and presents a frame, unless it would be the same as the one on the screen. Says whether it presented.
+  bool show(const Stage& stage);
+
   bool isMinimized() const { return isMinimized_; }
 
   /// The frame last drawn, and what drew it, for measuring.
