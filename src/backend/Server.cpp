@@ -62,12 +62,12 @@ struct Server::Implementation {
   const ServerOptions options;
   const Catalog catalog{options.contentFolder, options.edition};
   const DataFolder folder{options.dataFolder};
-  Store store{options.dataFolder};
+  const std::unique_ptr<Store> store = Store::open(options);
   Chance chance{options.seed};
-  const Context context{options, catalog, store, chance};
+  const Context context{options, catalog, *store, chance};
   RestApi rest{context};
   GraphApi graph{context};
-  SharedCommits commits{store};
+  SharedCommits commits{*store};
   // Last, so that it stops before anything that it calls is gone.
   HttpListener listener{options, [this](const Request& request) { return answer(request); },
                         [this](const Request& request) {

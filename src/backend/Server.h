@@ -50,6 +50,9 @@ struct ServerOptions {
 
   /// Makes ids and the choice of helpers repeatable. Tokens and salts never depend on it.
   std::optional<std::uint64_t> seed;
+
+  /// Hears the SQL of each statement that a request runs, such as to check how the database finds its rows.
+  std::function<void(const std::string& sql)> onStatement;
 };
 
 inline constexpr int kLowestPasswordCost = 1;

@@ -1,17 +1,61 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "sqlite/Database.h"
 
 namespace backend {
 
-/// The server's database. A statement that fails is thrown, which ends the request that ran it.
+struct ServerOptions;
+
+using SqlValue = sqlite::SqlValue;
+using sqlite::Statement;
+
+/// One row of an answer. A column is found by its name in any case; NULL reads as 0, false or an empty text.
+class Row : public sqlite::ColumnReader<Row> {
+public:
+  Row(std::shared_ptr<const std::vector<std::string>> names, std::vector<SqlValue> values)
+      : names_(std::move(names)), values_(std::move(values)) {}
+
+private:
+  friend sqlite::ColumnReader<Row>;
+
+  int indexOf(std::string_view column) const;
+  bool isNull(int index) const;
+  std::int64_t integer(int index) const;
+  double real(int index) const;
+  std::string text(int index) const;
+
+  std::shared_ptr<const std::vector<std::string>> names_;
+  std::vector<SqlValue> values_;
+};
+
+/// The server's database: an SQLite file, or a PostgreSQL database that several servers share. Each statement is
+/// written once for both: "?" or "?N" stands for a value, and only the store's own constants ever enter its text. A
+/// statement that fails is thrown, which ends the request that ran it.
 class Store {
 public:
-  /// Keeps everything in memory when the folder is empty.
-  explicit Store(const std::filesystem::path& folder);
+  using Watcher = std::function<void(const std::string& sql)>;
 
-  /// Keeps all that `work` writes or, when it throws, nothing.
-  void transaction(const std::function<void()>& work);
+  /// The database that the options name, its schema brought up to date, and watched by their `onStatement`. Throws
+  /// when it cannot be used.
+  static std::unique_ptr<Store> open(const ServerOptions& options);
+
+  virtual ~Store() = default;
+
+  /// Keeps all that `work` writes or, when it throws, nothing. When another server's transaction got in its way, the
+  /// work runs again from the start.
+  virtual void transaction(const std::function<void()>& work) = 0;
+
+  /// The steps of a statement's plan that read a whole table, in the database's own words.
+  virtual std::vector<std::string> fullScans(const std::string& sql) = 0;
 
   template <class... Values>
   void run(std::string sql, const Values&... values) {
@@ -21,9 +65,7 @@ public:
   /// Every row, as a record with a `fromRow` or else as its first column.
   template <class Record, class... Values>
   std::vector<Record> all(std::string sql, const Values&... values) {
-    std::vector<Record> records;
-    execute({std::move(sql), {values...}}, [&](const sqlite::Row& row) { records.push_back(row.as<Record>()); });
-    return records;
+    return rowsOf<Record>({std::move(sql), {values...}});
   }
 
   template <class Record, class... Values>
@@ -38,13 +80,54 @@ public:
     return first<int>(std::move(sql), values...).has_value();
   }
 
-  /// Bounds what one owner has in a table by dropping the oldest rows.
-  void keepNewest(const std::string& table, const std::string& owner, int count);
+  /// Runs a query whose "(?*)" stands for a list of any length, such as "WHERE id IN (?*)", a part of the list at a
+  /// time, and gives all the rows.
+  template <class Record>
+  std::vector<Record> allAmong(std::string_view sql, const std::vector<std::string>& list) {
+    std::vector<Record> records;
+    for (Statement& part : partsOf(sql, list)) std::ranges::move(rowsOf<Record>(part), std::back_inserter(records));
+    return records;
+  }
+
+  /// Bounds what one owner has in a table by dropping all but the `count` rows that come last in `order`.
+  void keepNewest(const std::string& table, const std::string& owner, int count, const std::string& order = "rowid");
+
+  /// Hears every statement before it runs.
+  void watch(Watcher watcher) { watcher_ = std::move(watcher); }
+
+protected:
+  enum class Dialect { sqlite, postgresql };
+
+  explicit Store(Dialect dialect) : dialect_(dialect) {}
+
+  /// Makes the tables, or brings those of an older server up to date, each step once. In a transaction.
+  void upgrade();
+
+  /// Holds off every other server's upgrade until the transaction ends.
+  virtual void lockForUpgrade() {}
+
+  virtual void perform(const Statement& statement, const std::function<void(const Row&)>& onRow) = 0;
 
 private:
-  void execute(const sqlite::Statement& statement, const sqlite::Database::RowHandler& onRow);
+  void execute(const Statement& statement, const std::function<void(const Row&)>& onRow) {
+    if (watcher_) watcher_(statement.sql);
+    perform(statement, onRow);
+  }
 
-  sqlite::Database database_;
+  template <class Record>
+  std::vector<Record> rowsOf(const Statement& statement) {
+    std::vector<Record> records;
+    execute(statement, [&](const Row& row) { records.push_back(row.as<Record>()); });
+    return records;
+  }
+
+  static std::vector<Statement> partsOf(std::string_view sql, const std::vector<std::string>& list);
+
+  /// A statement of the schema, in this database's words.
+  std::string inDialect(std::string_view sql) const;
+
+  Dialect dialect_;
+  Watcher watcher_;
 };
 
 }  // namespace backend

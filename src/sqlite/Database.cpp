@@ -161,6 +161,23 @@ std::string Row::text(int index) const {
   return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, index)) : std::string();
 }
 
+int Row::size() const {
+  return sqlite3_column_count(statement_);
+}
+
+std::string_view Row::nameAt(int index) const {
+  return sqlite3_column_name(statement_, index);
+}
+
+SqlValue Row::valueAt(int index) const {
+  switch (sqlite3_column_type(statement_, index)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return integer(index);
+    case SQLITE_FLOAT: return real(index);
+    default: return text(index);
+  }
+}
+
 Statement inserter(std::string_view table, const Columns& row, OnConflict onConflict) {
   Statement insert;
   std::string names, marks, updates, excluded;

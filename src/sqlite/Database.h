@@ -44,15 +44,14 @@ struct SqlValue {
   std::variant<std::monostate, std::int64_t, double, std::string> value;
 };
 
-/// The row on which a query stands; valid only inside the query's callback. NULL reads as 0, false or an empty text.
-class Row {
+/// Reads the columns of a row by name, with what `Columns` gives: `indexOf`, `isNull`, `integer`, `real` and `text`.
+template <class Columns>
+class ColumnReader {
 public:
-  explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
-
   /// A column as a number, a flag, a text or an optional of one of them.
   template <class T>
   T get(std::string_view column) const {
-    return at<T>(indexOf(column));
+    return at<T>(columns().indexOf(column));
   }
 
   template <class T>
@@ -63,26 +62,42 @@ public:
   /// The row as a record that has a `fromRow`, or else its first column.
   template <class T>
   T as() const {
-    if constexpr (requires { T::fromRow(*this); }) {
-      return T::fromRow(*this);
+    if constexpr (requires { T::fromRow(columns()); }) {
+      return T::fromRow(columns());
     } else {
       return at<T>(0);
     }
   }
 
 private:
+  const Columns& columns() const { return static_cast<const Columns&>(*this); }
+
   template <class T>
   T at(int index) const {
     if constexpr (std::integral<T>) {
-      return static_cast<T>(integer(index));
+      return static_cast<T>(columns().integer(index));
     } else if constexpr (std::floating_point<T>) {
-      return real(index);
+      return columns().real(index);
     } else if constexpr (std::same_as<T, std::string>) {
-      return text(index);
+      return columns().text(index);
     } else {
-      return isNull(index) ? T() : T(at<typename T::value_type>(index));
+      return columns().isNull(index) ? T() : T(at<typename T::value_type>(index));
     }
   }
+};
+
+/// The row on which a query stands; valid only inside the query's callback. NULL reads as 0, false or an empty text.
+class Row : public ColumnReader<Row> {
+public:
+  explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+
+  /// How many columns the row has, and each one's name and value as stored.
+  int size() const;
+  std::string_view nameAt(int index) const;
+  SqlValue valueAt(int index) const;
+
+private:
+  friend ColumnReader<Row>;
 
   int indexOf(std::string_view column) const;
   bool isNull(int index) const;

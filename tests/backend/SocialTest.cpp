@@ -38,6 +38,39 @@ TEST_F(BackendSocial, TheSecretAloneIsTheIdentity) {
   EXPECT_THAT(friends, AllOf(Contains(first["id"]), Not(Contains(Json(namesake.id)))));
 }
 
+TEST_F(BackendSocial, FriendsAreTheChefsThoseMetAndTheLatestPlayersAndNeverMoreThanAFewHundred) {
+  const auto named = [&](const Identity& person) { return column(graph(person, "me/friends").json["data"], "/id"); };
+  const Identity ann = identity("Ann");
+  const Identity bob = identity("Bob");
+  const Identity carol = identity("Carol");
+  const Identity dave = identity("Dave");
+  ask(bob, ann.id, "requestStamina");
+  const Player annPlayer = signUp("ann");
+  const Player carolPlayer = signUp("carol");
+  update(annPlayer, ann.authData());
+  // The invitation comes before the link, which may come any time later.
+  call(carolPlayer, "inviteFriends", {{"inviteCode", "ann"}});
+  update(carolPlayer, carol.authData());
+
+  std::vector<Identity> crowd;
+  for (int player = 0; player < 250; ++player) {
+    ++now;
+    crowd.push_back(identity("Player " + std::to_string(player)));
+  }
+  const Json friends = named(ann);
+  EXPECT_EQ(friends.size(), 200);
+  EXPECT_THAT(friends,
+              AllOf(Contains(kChef), Contains(Json(bob.id)), Contains(Json(carol.id)), Contains(Json(crowd.back().id)),
+                    Not(Contains(Json(crowd.front().id))), Not(Contains(Json(dave.id))), Not(Contains(Json(ann.id)))));
+  EXPECT_THAT(named(bob), Contains(Json(ann.id)));
+  EXPECT_THAT(named(carol), Contains(Json(ann.id)));
+
+  // Signing in again makes a player one of the latest.
+  ++now;
+  graph({}, "session", {{"secret", std::string(32, 's') + "Dave"}});
+  EXPECT_THAT(named(ann), Contains(Json(dave.id)));
+}
+
 TEST_F(BackendSocial, AnIdentityLinksToOneAccountAndSignsInToIt) {
   const Identity own = identity("Ann");
   const Player ann = signUp("ann", {{"coin", 77}});

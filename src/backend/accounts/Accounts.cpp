@@ -79,15 +79,15 @@ void Accounts::acceptInvitation(const User& user, const std::string& inviteCode)
   const auto inviter = findByName(inviteCode);
   if (!inviter) throw Refusal(ErrorCode::invalidInvitation, "nobody has this invite code");
   if (inviter->objectId == user.objectId) throw Refusal(ErrorCode::invalidInvitation, "this is your own invite code");
-  if (store_.any("SELECT 1 FROM invitation WHERE (inviter, invited) IN (VALUES (?1, ?2), (?2, ?1))", inviter->objectId,
-                 user.objectId)) {
+  if (store_.any("SELECT 1 FROM invitation WHERE (inviter = ?1 AND invited = ?2) OR (inviter = ?2 AND invited = ?1)",
+                 inviter->objectId, user.objectId)) {
     throw Refusal(ErrorCode::invalidInvitation, "this invitation is already recorded");
   }
-  store_.run("INSERT INTO invitation VALUES (?, ?)", inviter->objectId, user.objectId);
+  store_.run("INSERT INTO invitation (inviter, invited) VALUES (?, ?)", inviter->objectId, user.objectId);
 }
 
 User Accounts::userOfSession(const std::string& token) {
-  auto user = store_.first<User>("SELECT user.* FROM session JOIN user ON objectId = owner WHERE tokenDigest = ?",
+  auto user = store_.first<User>("SELECT account.* FROM session JOIN account ON objectId = owner WHERE tokenDigest = ?",
                                  digest(token));
   if (!user) throw Refusal(ErrorCode::invalidSession, "invalid session token");
   return *std::move(user);
@@ -105,13 +105,16 @@ Response Accounts::signInWithIdentity(const std::string& facebookId, const Json&
 
 User Accounts::create(User user, const Json& fields) {
   user.objectId = context_.chance.freshId(kIdLetters, kIdLength, [this](const std::string& id) {
-    return store_.any("SELECT 1 FROM user WHERE objectId = ?", id);
+    return store_.any("SELECT 1 FROM account WHERE objectId = ?", id);
   });
   user.createdAt = context_.options.now();
   user.fields["fridgeCap"] = kInitialFridgeCap;
   user.apply(fields);
-  store_.run("INSERT INTO user VALUES (?, ?, ?, ?, ?, ?)", user.objectId, user.username, user.passwordHash,
-             user.facebookId, user.createdAt, user.fields.dump());
+  store_.run(
+      "INSERT INTO account (objectId, username, passwordHash, facebookId, createdAt, fields, userXp)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?)",
+      user.objectId, user.username, user.passwordHash, user.facebookId, user.createdAt, user.fields.dump(),
+      user.experience());
   return user;
 }
 
@@ -124,8 +127,8 @@ void Accounts::link(User& user, const std::string& facebookId) {
 }
 
 void Accounts::save(const User& user) {
-  store_.run("UPDATE user SET facebookId = ?, fields = ? WHERE objectId = ?", user.facebookId, user.fields.dump(),
-             user.objectId);
+  store_.run("UPDATE account SET facebookId = ?, fields = ?, userXp = ? WHERE objectId = ?", user.facebookId,
+             user.fields.dump(), user.experience(), user.objectId);
 }
 
 std::optional<std::string> Accounts::takeIdentity(Json& fields) {
@@ -142,16 +145,18 @@ std::optional<std::string> Accounts::takeIdentity(Json& fields) {
 
 bool Accounts::isRepeated(const User& user, const std::string& requestId) {
   if (requestId.empty()) return false;
-  if (store_.any("SELECT 1 FROM appliedUpdate WHERE owner = ? AND requestId = ?", user.objectId, requestId))
+  // Servers that share a database may take the same update at once: the one whose row goes in applies it.
+  if (!store_.any("INSERT INTO appliedUpdate (owner, requestId) VALUES (?, ?) ON CONFLICT DO NOTHING RETURNING 1",
+                  user.objectId, requestId)) {
     return true;
-  store_.run("INSERT INTO appliedUpdate VALUES (?, ?)", user.objectId, requestId);
+  }
   store_.keepNewest("appliedUpdate", user.objectId, kUpdateIdsKept);
   return false;
 }
 
 std::string Accounts::openSession(const User& user) {
   std::string token = randomToken();
-  store_.run("INSERT INTO session VALUES (?, ?)", digest(token), user.objectId);
+  store_.run("INSERT INTO session (tokenDigest, owner) VALUES (?, ?)", digest(token), user.objectId);
   store_.keepNewest("session", user.objectId, kSessionsKept);
   return token;
 }
@@ -163,7 +168,8 @@ Json Accounts::signedInRecord(const User& user) {
   record["createdAt"] = recordDate(user.createdAt);
   record["sessionToken"] = openSession(user);
   record["inviteFriends"] = store_.all<std::string>(
-      "SELECT iif(inviter = ?1, invited, inviter) FROM invitation WHERE ?1 IN (inviter, invited) ORDER BY rowid",
+      "SELECT invited AS other, rowid AS made FROM invitation WHERE inviter = ?1"
+      " UNION ALL SELECT inviter, rowid FROM invitation WHERE invited = ?1 ORDER BY made",
       user.objectId);
   if (user.facebookId) record["facebookId"] = *user.facebookId;
   // The version that the game last noted, so that it notes each version once.
@@ -172,11 +178,11 @@ Json Accounts::signedInRecord(const User& user) {
 }
 
 std::optional<User> Accounts::findByName(const std::string& username) {
-  return store_.first<User>("SELECT * FROM user WHERE username = ?", username);
+  return store_.first<User>("SELECT * FROM account WHERE username = ?", username);
 }
 
 std::optional<User> Accounts::findByIdentity(const std::string& facebookId) {
-  return store_.first<User>("SELECT * FROM user WHERE facebookId = ?", facebookId);
+  return store_.first<User>("SELECT * FROM account WHERE facebookId = ?", facebookId);
 }
 
 }  // namespace backend

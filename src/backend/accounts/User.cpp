@@ -119,7 +119,7 @@ Json changed(const Json& stored, const Json& change) {
 
 }  // namespace
 
-User User::fromRow(const sqlite::Row& row) {
+User User::fromRow(const Row& row) {
   User user;
   row.read("objectId", user.objectId);
   row.read("username", user.username);
@@ -149,6 +149,10 @@ void User::apply(const Json& changes) {
     value = changed(value, change);
     if (!fits(value)) throw Refusal(ErrorCode::wrongType, field + " has the wrong shape");
   }
+}
+
+double User::experience() const {
+  return fields.value("userXp", 0.0);
 }
 
 Json User::publicRecord() const {

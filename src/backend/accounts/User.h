@@ -5,13 +5,13 @@
 #include <string>
 
 #include "backend/Catalog.h"
-#include "sqlite/Database.h"
+#include "backend/Store.h"
 
 namespace backend {
 
 /// An account.
 struct User {
-  static User fromRow(const sqlite::Row& row);
+  static User fromRow(const Row& row);
 
   /// A chef as the account that a player with the same dishes would have.
   static User fromChef(const Chef& chef, const Catalog& catalog);
@@ -19,6 +19,9 @@ struct User {
   /// Applies plain values, "Increment" and "AddUnique". Refuses a field that players may not write, and a value of
   /// the wrong shape.
   void apply(const Json& changes);
+
+  /// The experience that the game reported, 0 before any.
+  double experience() const;
 
   /// All that other players may see of the account.
   Json publicRecord() const;

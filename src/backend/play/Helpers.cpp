@@ -1,5 +1,7 @@
 #include "backend/play/Helpers.h"
 
+#include <set>
+
 #include "backend/accounts/User.h"
 #include "backend/base/Input.h"
 
@@ -10,6 +12,9 @@ namespace {
 constexpr std::size_t kMostHelpers = 12;
 /// Few enough to leave a player without friends some of the built-in helpers.
 constexpr std::size_t kMostStrangers = 3;
+/// Players whose experience lies nearest to the wanted, on either side of its lower end, among whom the strangers are
+/// chosen.
+constexpr int kNearestPlayers = 12;
 
 enum class Closeness { friendlyPlayer, friendlyChef, stranger };
 
@@ -42,6 +47,9 @@ public:
   bool names(const std::string& id) const { return std::ranges::count(friends_, id) > 0; }
   double distanceTo(double xp) const { return std::max({0.0, minXp_ - xp, xp - maxXp_}); }
 
+  const std::vector<std::string>& friends() const { return friends_; }
+  double minXp() const { return minXp_; }
+
 private:
   std::vector<std::string> ignored_;
   std::vector<std::string> friends_;
@@ -58,11 +66,22 @@ std::vector<Candidate> rankedCandidates(const Context& context, const std::strin
     const double distance = wish.distanceTo(record["userXp"]);
     candidates.push_back({std::move(record), wish.names(*user.facebookId) ? asFriend : Closeness::stranger, distance});
   };
-  // A helper needs an identity: it gives the card its picture and the cool-down its key.
-  for (const User& user :
-       context.store.all<User>("SELECT * FROM user WHERE facebookId NOT NULL AND objectId != ?", askingUserId)) {
-    consider(user, Closeness::friendlyPlayer);
-  }
+  // A helper needs an identity: it gives the card its picture and the cool-down its key. Each player is considered
+  // once, and never the asking one.
+  std::set<std::string> seen = {askingUserId};
+  const auto considerAll = [&](const std::vector<User>& users) {
+    for (const User& user : users) {
+      if (seen.insert(user.objectId).second) consider(user, Closeness::friendlyPlayer);
+    }
+  };
+  Store& store = context.store;
+  considerAll(store.allAmong<User>("SELECT * FROM account WHERE facebookId IN (?*)", wish.friends()));
+  considerAll(
+      store.all<User>("SELECT * FROM account WHERE facebookId IS NOT NULL AND userXp >= ? ORDER BY userXp LIMIT ?",
+                      wish.minXp(), kNearestPlayers));
+  considerAll(
+      store.all<User>("SELECT * FROM account WHERE facebookId IS NOT NULL AND userXp < ? ORDER BY userXp DESC LIMIT ?",
+                      wish.minXp(), kNearestPlayers));
   for (const Chef& chef : context.catalog.chefs()) {
     consider(User::fromChef(chef, context.catalog), Closeness::friendlyChef);
   }

@@ -12,10 +12,12 @@ namespace {
 constexpr std::size_t kEnoughRows = 10'000;
 
 struct HighScore {
-  static HighScore fromRow(const sqlite::Row& row) {
-    return {row.get<std::string>("regionId"), row.get<double>("totalXp"), row.get<bool>("beatBoss")};
+  static HighScore fromRow(const Row& row) {
+    return {row.get<std::string>("userId"), row.get<std::string>("regionId"), row.get<double>("totalXp"),
+            row.get<bool>("beatBoss")};
   }
 
+  std::string userId;
   std::string regionId;
   double totalXp = 0;
   bool beatBoss = false;
@@ -37,7 +39,7 @@ std::vector<HighScore> scoresOf(const Chef& chef, const std::vector<Stage>& stag
   for (const Stage& stage : stages) {
     if (scores.size() == chef.stagesCleared) break;
     const double form = 0.5 + fingerprint(stage.regionId + chef.objectId) % 1000 / 1000.0;
-    scores.push_back({stage.regionId, std::round(stage.target * (1 + (chef.skill - 1) * form)), true});
+    scores.push_back({chef.objectId, stage.regionId, std::round(stage.target * (1 + (chef.skill - 1) * form)), true});
   }
   return scores;
 }
@@ -68,8 +70,9 @@ void submitHighScores(const Context& context, const User& user, const Json& stag
     const Json beatBoss = result.value("beatBoss", Json(false));
     if (!isRegionId(regionId) || !beatBoss.is_boolean()) throw Refusal(ErrorCode::wrongType, "malformed stage result");
     context.store.run(
-        "INSERT INTO highScore VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE"
-        " SET totalXp = max(totalXp, excluded.totalXp), beatBoss = max(beatBoss, excluded.beatBoss)",
+        "INSERT INTO highScore (userId, regionId, totalXp, beatBoss) VALUES (?, ?, ?, ?)"
+        " ON CONFLICT (userId, regionId) DO UPDATE SET beatBoss = highScore.beatBoss | excluded.beatBoss,"
+        " totalXp = CASE WHEN excluded.totalXp > highScore.totalXp THEN excluded.totalXp ELSE highScore.totalXp END",
         user.objectId, regionId, numberOf(result, "newXp"), beatBoss.get<bool>());
   }
 }
@@ -79,19 +82,29 @@ Json queryHighScores(const Context& context, const Json& condition, bool include
   const auto add = [&](const User& user, const std::vector<HighScore>& scores) {
     const Json shown = includeUser ? user.publicRecord()
                                    : Json{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.objectId}};
-    for (const auto& [regionId, totalXp, beatBoss] : scores) {
+    for (const auto& [userId, regionId, totalXp, beatBoss] : scores) {
       rows.push_back({{"regionId", regionId}, {"totalXp", totalXp}, {"beatBoss", beatBoss}, {"user", shown}});
     }
   };
 
   // The asking player comes first: the game restores its own stages from these rows.
   const Wanted wanted = wantedBy(condition);
-  for (const User& user : context.store.all<User>(
-           "SELECT *, objectId IN (SELECT value FROM json_each(?)) AS named FROM user"
-           " WHERE named OR facebookId IN (SELECT value FROM json_each(?)) ORDER BY named DESC, rowid",
-           Json(wanted.objectIds).dump(), Json(wanted.facebookIds).dump())) {
+  std::vector<User> users =
+      context.store.allAmong<User>("SELECT * FROM account WHERE objectId IN (?*)", wanted.objectIds);
+  for (User& user :
+       context.store.allAmong<User>("SELECT * FROM account WHERE facebookId IN (?*)", wanted.facebookIds)) {
+    if (std::ranges::count(wanted.objectIds, user.objectId) == 0) users.push_back(std::move(user));
+  }
+  std::vector<std::string> userIds;
+  for (const User& user : users) userIds.push_back(user.objectId);
+  std::map<std::string, std::vector<HighScore>, std::less<>> scores;
+  for (HighScore& score :
+       context.store.allAmong<HighScore>("SELECT * FROM highScore WHERE userId IN (?*) ORDER BY rowid", userIds)) {
+    scores[score.userId].push_back(std::move(score));
+  }
+  for (const User& user : users) {
     if (rows.size() >= kEnoughRows) break;
-    add(user, context.store.all<HighScore>("SELECT * FROM highScore WHERE userId = ? ORDER BY rowid", user.objectId));
+    add(user, scores[user.objectId]);
   }
   for (const Chef& chef : context.catalog.chefs()) {
     if (std::ranges::count(wanted.facebookIds, chef.facebookId) == 0) continue;

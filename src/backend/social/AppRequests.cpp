@@ -13,7 +13,7 @@ constexpr int kRequestsKept = 200;
 constexpr std::string_view kAsking = "request";
 
 struct AppRequest {
-  static AppRequest fromRow(const sqlite::Row& row) {
+  static AppRequest fromRow(const Row& row) {
     return {row.get<std::string>("id"), row.get<std::string>("sender"), row.get<std::string>("data"),
             row.get<std::string>("message"), row.get<std::int64_t>("createdAt")};
   }
@@ -74,9 +74,10 @@ Json AppRequests::deleteBatch(const Person& person, const Json& batch) {
 
 void AppRequests::deliver(const std::string& senderId, const std::string& recipientId, const std::string& data,
                           const std::string& message) {
-  store_.run("INSERT INTO appRequest VALUES (NULL, ?, ?, ?, ?, ?)", senderId, recipientId, data, message,
-             context_.options.now());
-  store_.keepNewest("appRequest", recipientId, kRequestsKept);
+  store_.run("INSERT INTO appRequest (sender, owner, data, message, createdAt) VALUES (?, ?, ?, ?, ?)", senderId,
+             recipientId, data, message, context_.options.now());
+  store_.keepNewest("appRequest", recipientId, kRequestsKept, "id");
+  people_.noteExchange(senderId, recipientId);
 }
 
 }  // namespace backend

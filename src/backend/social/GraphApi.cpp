@@ -16,7 +16,7 @@ constexpr int kPostsKept = 100;
 constexpr std::string_view kBearer = "Bearer ";
 
 struct Post {
-  static Post fromRow(const sqlite::Row& row) {
+  static Post fromRow(const Row& row) {
     Json record = {{"created_time", graphDate(row.get<std::int64_t>("createdAt"))}};
     for (const char* column : {"id", "type", "caption", "link"}) record[column] = row.get<std::string>(column);
     return {std::move(record)};
@@ -70,9 +70,10 @@ Json GraphApi::post(const Person& me, const std::string& path, const Parameters&
 }
 
 Json GraphApi::publish(const Person& me, const char* type, const std::string& caption, const std::string& link) {
-  const auto id = context_.store.first<std::string>("INSERT INTO post VALUES (NULL, ?, ?, ?, ?, ?) RETURNING id", me.id,
-                                                    type, caption, link, context_.options.now());
-  context_.store.keepNewest("post", me.id, kPostsKept);
+  const auto id = context_.store.first<std::string>(
+      "INSERT INTO post (owner, type, caption, link, createdAt) VALUES (?, ?, ?, ?, ?) RETURNING id", me.id, type,
+      caption, link, context_.options.now());
+  context_.store.keepNewest("post", me.id, kPostsKept, "id");
   return {{"id", id.value()}};
 }
 

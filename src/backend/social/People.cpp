@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "backend/base/Secrets.h"
 #include "backend/base/Text.h"
 
@@ -13,6 +15,8 @@ constexpr int kTokensKept = 32;
 constexpr std::size_t kShortestSecret = 32;
 constexpr std::size_t kLongestName = 96;
 constexpr std::size_t kIdLength = 15;
+/// Enough for the game's lists of friends, few enough that each of them can be read at every call.
+constexpr std::size_t kMostFriends = 200;
 
 Person personOf(const Chef& chef) {
   return {chef.facebookId, chef.firstName + " " + chef.lastName};
@@ -28,7 +32,7 @@ std::string tidied(const std::string& name) {
 
 }  // namespace
 
-Person Person::fromRow(const sqlite::Row& row) {
+Person Person::fromRow(const Row& row) {
   return {row.get<std::string>("id"), row.get<std::string>("name")};
 }
 
@@ -42,12 +46,15 @@ Json Person::record() const {
 
 Json People::logIn(const std::string& secret, const std::string& name) {
   if (secret.size() < kShortestSecret) throw Refusal(ErrorCode::wrongType, "the secret is too short");
-  auto person = store_.first<Person>("SELECT * FROM identity WHERE secretDigest = ?", digest(secret));
+  const std::int64_t now = context_.options.now();
+  auto person =
+      store_.first<Person>("UPDATE identity SET seenAt = ? WHERE secretDigest = ? RETURNING *", now, digest(secret));
   if (!person) person = found(secret, name);
 
   const std::string token = randomToken();
-  const std::int64_t expiresAt = context_.options.now() + kTokenLifetime;
-  store_.run("INSERT INTO accessToken VALUES (?, ?, ?)", digest(token), person->id, expiresAt);
+  const std::int64_t expiresAt = now + kTokenLifetime;
+  store_.run("INSERT INTO accessToken (tokenDigest, owner, expiresAt) VALUES (?, ?, ?)", digest(token), person->id,
+             expiresAt);
   store_.keepNewest("accessToken", person->id, kTokensKept);
   return {{"id", person->id}, {"access_token", token}, {"expires_at", expiresAt}};
 }
@@ -61,9 +68,41 @@ Person People::ownerOfToken(const std::string& token) {
 }
 
 std::vector<Person> People::friendsOf(const Person& person) {
-  auto friends = store_.all<Person>("SELECT * FROM identity WHERE id != ? ORDER BY name", person.id);
-  for (const Chef& chef : context_.catalog.chefs()) friends.push_back(personOf(chef));
+  std::vector<Person> friends;
+  std::set<std::string> known = {person.id};
+  const auto add = [&](std::vector<Person> people) {
+    for (Person& other : people) {
+      if (friends.size() < kMostFriends && known.insert(other.id).second) friends.push_back(std::move(other));
+    }
+  };
+  std::vector<Person> chefs;
+  for (const Chef& chef : context_.catalog.chefs()) chefs.push_back(personOf(chef));
+  add(std::move(chefs));
+  add(store_.all<Person>(
+      "SELECT identity.* FROM acquaintance JOIN identity ON id = other WHERE owner = ? ORDER BY since DESC LIMIT ?",
+      person.id, kMostFriends));
+  // Invitations join accounts, which may have been linked to their identities only later.
+  add(store_.all<Person>(
+      "SELECT identity.* FROM account AS own JOIN invitation ON inviter = own.objectId"
+      " JOIN account AS other ON other.objectId = invited JOIN identity ON identity.id = other.facebookId"
+      " WHERE own.facebookId = ?1"
+      " UNION ALL SELECT identity.* FROM account AS own JOIN invitation ON invited = own.objectId"
+      " JOIN account AS other ON other.objectId = inviter JOIN identity ON identity.id = other.facebookId"
+      " WHERE own.facebookId = ?1 LIMIT ?2",
+      person.id, kMostFriends));
+  add(store_.all<Person>("SELECT * FROM identity ORDER BY seenAt DESC LIMIT ?", kMostFriends + known.size()));
   return friends;
+}
+
+void People::noteExchange(const std::string& one, const std::string& other) {
+  for (const auto& [owner, with] : {std::pair(one, other), std::pair(other, one)}) {
+    if (context_.catalog.findChef(owner)) continue;
+    store_.run(
+        "INSERT INTO acquaintance (owner, other, since) VALUES (?, ?, ?)"
+        " ON CONFLICT (owner, other) DO UPDATE SET since = excluded.since",
+        owner, with, context_.options.now());
+    store_.keepNewest("acquaintance", owner, kMostFriends, "since");
+  }
 }
 
 std::optional<Person> People::find(const std::string& id) {
@@ -74,7 +113,8 @@ std::optional<Person> People::find(const std::string& id) {
 Person People::found(const std::string& secret, const std::string& name) {
   if (name.empty()) throw Refusal(ErrorCode::unknownIdentity, "a new identity needs a name");
   Person person{context_.chance.freshId("123456789", kIdLength, [this](auto& id) { return find(id); }), tidied(name)};
-  store_.run("INSERT INTO identity VALUES (?, ?, ?)", person.id, digest(secret), person.name);
+  store_.run("INSERT INTO identity (id, secretDigest, name, seenAt) VALUES (?, ?, ?, ?)", person.id, digest(secret),
+             person.name, context_.options.now());
   return person;
 }
 

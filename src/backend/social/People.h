@@ -6,7 +6,7 @@ namespace backend {
 
 /// A player's identity on the social network, or a chef's.
 struct Person {
-  static Person fromRow(const sqlite::Row& row);
+  static Person fromRow(const Row& row);
 
   /// `id`, `name`, `first_name` and `last_name`.
   Json record() const;
@@ -15,7 +15,7 @@ struct Person {
   std::string name;
 };
 
-/// Who is on the social network. All of them are each other's friends.
+/// Who is on the social network, and who are whose friends.
 class People {
 public:
   explicit People(const Context& context) : context_(context), store_(context.store) {}
@@ -27,8 +27,12 @@ public:
   /// Refuses a token that is forged or has expired.
   Person ownerOfToken(const std::string& token);
 
-  /// Players first.
+  /// A few hundred at most: the chefs, those with whom the person exchanged requests or invite codes, the latest
+  /// first, and then the players who signed in last.
   std::vector<Person> friendsOf(const Person& person);
+
+  /// Remembers that two people exchanged a request, which makes them friends.
+  void noteExchange(const std::string& one, const std::string& other);
   std::optional<Person> find(const std::string& id);
 
 private:

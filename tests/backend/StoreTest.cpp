@@ -1,0 +1,83 @@
+#include <mutex>
+#include <set>
+
+#include "Wire.h"
+#include "backend/Store.h"
+#include "backend/base/Secrets.h"
+
+namespace backend::test {
+namespace {
+
+using testing::IsEmpty;
+
+using BackendStore = Wire;
+
+TEST_F(BackendStore, EveryQueryOfTheGamesCallsFindsItsRowsThroughAnIndex) {
+  std::mutex mutex;
+  std::set<std::string> statements;
+  options.onStatement = [&](const std::string& sql) {
+    const std::scoped_lock lock(mutex);
+    statements.insert(sql);
+  };
+  restart();
+
+  const Identity annIdentity = identity("Ann");
+  const Identity bob = identity("Bob");
+  const Player ann = signUp("ann");
+  const Player carol = signUp("carol");
+  update(ann, annIdentity.authData());
+  update(ann, {{"coin", increment(5)}, {"userXp", 300}}, "push");
+  recordOf(ann);
+  call(carol, "inviteFriends", {{"inviteCode", "ann"}});
+  call(ann, "levelData", {{"isForced", true}});
+  call(ann, "submitHighScore", {{"stageResults", {{{"regionId", "region_1_1"}, {"newXp", 50}, {"beatBoss", true}}}}});
+  const Json friends = column(graph(annIdentity, "me/friends").json["data"], "/id");
+  const Json where = {{"$or", {{{"facebookId", {{"$in", friends}}}}, {{"objectId", ann.id}}}}};
+  query("HighScore", {{"where", Json{{"user", {{"$inQuery", {{"className", "_User"}, {"where", where}}}}}}.dump()},
+                      {"include", "user"}});
+  call(ann, "getHelpers", {{"facebookList", friends}, {"ignoreList", Json::array()}, {"minXp", 0}, {"maxXp", 7000}});
+  graph(annIdentity, "me");
+  graph(annIdentity, "me/apprequests", {{"to", bob.id}, {"data", "requestStamina"}, {"message", "Help!"}});
+  const Json received = graph(bob, "me/apprequests").json["data"];
+  graph(bob, "", {{"batch", Json::array({{{"method", "DELETE"}, {"relative_url", received[0]["id"]}}}).dump()}});
+  graph(annIdentity, "me/feed", {{"caption", "My code"}, {"link", "https://example.org"}});
+  graph(annIdentity, "me/feed");
+
+  ASSERT_GT(statements.size(), 20);
+  const auto store = Store::open(options);
+  for (const std::string& sql : statements) EXPECT_THAT(store->fullScans(sql), IsEmpty()) << sql;
+}
+
+TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
+  options.dataFolder = folder / "data";
+  std::filesystem::create_directories(options.dataFolder);
+  {
+    sqlite::Database old(options.dataFolder / "backend.db");
+    for (const char* statement : {
+             "CREATE TABLE user (objectId TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE, passwordHash TEXT,"
+             " facebookId TEXT UNIQUE, createdAt INTEGER NOT NULL, fields TEXT NOT NULL)",
+             "CREATE TABLE identity (id TEXT PRIMARY KEY, secretDigest TEXT NOT NULL UNIQUE, name TEXT NOT NULL)",
+             "CREATE TABLE session (tokenDigest TEXT PRIMARY KEY, owner TEXT NOT NULL)",
+         }) {
+      ASSERT_TRUE(old.run({statement}));
+    }
+    const Json fields = {{"coin", 40}, {"userXp", 5000}, {"learnedSushi", {sushiPointer("dish000001")}}};
+    ASSERT_TRUE(old.run({"INSERT INTO user VALUES ('oldplayer1', 'old', ?, '100000000000777', 1, ?)",
+                         {hashPassword("secret", kLowestPasswordCost), fields.dump()}}));
+    ASSERT_TRUE(old.run({"INSERT INTO identity VALUES ('100000000000777', 'digest', 'Old Timer')"}));
+  }
+  restart();
+
+  const Answer login = rest("GET", "login?username=old&password=secret", "");
+  EXPECT_EQ(Json({login.status, login.json["coin"]}), Json({200, 40}));
+  const Json offered =
+      call(signUp("new"), "getHelpers",
+           {{"facebookList", Json::array()}, {"ignoreList", Json::array()}, {"minXp", 4000}, {"maxXp", 6000}})
+          .json["result"];
+  EXPECT_THAT(column(offered, "/objectId"), testing::Contains("oldplayer1"));
+  restart();
+  EXPECT_EQ(rest("GET", "login?username=old&password=secret", "").status, 200);
+}
+
+}  // namespace
+}  // namespace backend::test
