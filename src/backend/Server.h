@@ -30,6 +30,9 @@ struct ServerOptions {
   /// Holds the server's files, "backend.db" and its lock, for the server's owner alone. One server at a time may use
   /// it. Without a folder everything is kept in memory.
   std::filesystem::path dataFolder;
+  /// A PostgreSQL database that several servers may share, as an address "postgresql://...". Without one, the data
+  /// folder keeps the database.
+  std::string database;
   std::filesystem::path contentFolder = "assets/content";
   std::filesystem::path pictureFolder = "assets/images/chefs";
   std::string edition = "world";

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "backend/Server.h"
+#include "backend/store/PostgresStore.h"
 #include "backend/store/SqliteStore.h"
 
 namespace backend {
@@ -82,6 +83,10 @@ const Step kSteps[] = {
      copyExperience},
 };
 
+bool isPostgresAddress(std::string_view address) {
+  return address.starts_with("postgresql://") || address.starts_with("postgres://");
+}
+
 bool sameName(std::string_view one, std::string_view other) {
   return std::ranges::equal(one, other,
                             [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
@@ -136,7 +141,14 @@ std::string Row::text(int index) const {
 }
 
 std::unique_ptr<Store> Store::open(const ServerOptions& options) {
-  std::unique_ptr<Store> store = std::make_unique<SqliteStore>(options.dataFolder);
+  std::unique_ptr<Store> store;
+  if (options.database.empty()) {
+    store = std::make_unique<SqliteStore>(options.dataFolder);
+  } else if (isPostgresAddress(options.database)) {
+    store = std::make_unique<PostgresStore>(options.database);
+  } else {
+    throw std::invalid_argument("the database must be a postgresql:// address");
+  }
   store->watch(options.onStatement);
   return store;
 }
@@ -150,7 +162,6 @@ void Store::keepNewest(const std::string& table, const std::string& owner, int c
 
 void Store::upgrade() {
   transaction([this] {
-    lockForUpgrade();
     run("CREATE TABLE IF NOT EXISTS schemaVersion (version INTEGER NOT NULL)");
     const std::size_t taken = first<std::size_t>("SELECT version FROM schemaVersion").value_or(0);
     if (taken > std::size(kSteps)) throw std::runtime_error("the database was made by a newer server");

@@ -103,9 +103,6 @@ protected:
   /// Makes the tables, or brings those of an older server up to date, each step once. In a transaction.
   void upgrade();
 
-  /// Holds off every other server's upgrade until the transaction ends.
-  virtual void lockForUpgrade() {}
-
   virtual void perform(const Statement& statement, const std::function<void(const Row&)>& onRow) = 0;
 
 private:

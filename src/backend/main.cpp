@@ -13,11 +13,13 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: tamberlo-backend --port N --data DIR [OPTION]...
+constexpr const char* kUsage = R"(Usage: tamberlo-backend --port N (--data DIR | --database URL) [OPTION]...
 Serves Tamberlo's accounts, game data and social network to any number of players.
 
   --port N          the port to listen on; 0 takes a free one
   --data DIR        the folder that keeps the accounts; made when missing
+  --database URL    keep them in PostgreSQL instead, at postgresql://USER@HOST/NAME,
+                    which any number of servers may share
   --host H          the address to listen on (default 127.0.0.1, this machine only)
   --edition E       world (default) or japan
   --app-id ID       with --rest-key KEY: the keys that games must show
@@ -73,6 +75,11 @@ backend::ServerOptions optionsFrom(const std::vector<std::string>& arguments) {
       options.port = numberOf<std::uint16_t>(value(), "a port");
     } else if (name == "--data") {
       options.dataFolder = value();
+    } else if (name == "--database") {
+      options.database = value();
+      if (!options.database.starts_with("postgresql://") && !options.database.starts_with("postgres://")) {
+        throw std::invalid_argument("--database takes a postgresql:// address");
+      }
     } else if (name == "--host") {
       options.host = value();
     } else if (name == "--edition") {
@@ -88,7 +95,10 @@ backend::ServerOptions optionsFrom(const std::vector<std::string>& arguments) {
       throw std::invalid_argument("unknown option " + name);
     }
   }
-  if (options.port < 0 || options.dataFolder.empty()) throw std::invalid_argument("--port and --data are required");
+  if (options.port < 0) throw std::invalid_argument("--port is required");
+  if (options.dataFolder.empty() == options.database.empty()) {
+    throw std::invalid_argument("either --data or --database is required");
+  }
   if (options.edition != "world" && options.edition != "japan") throw std::invalid_argument("unknown edition");
   if (keys == 1) throw std::invalid_argument("--app-id and --rest-key go together");
   return options;

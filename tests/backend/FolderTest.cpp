@@ -16,6 +16,7 @@ unsigned modeOf(const fs::path& path) {
 }
 
 TEST_F(BackendFolder, KeepsItsFilesFromOtherUsersAndFromASecondServer) {
+  if (onPostgresql()) GTEST_SKIP() << "the database lies outside the folder";
   options.dataFolder = folder / "data";
   restart();
   const Player ann = signUp("ann");

@@ -39,10 +39,7 @@ TEST_F(BackendAccounts, KeepsWhatIsPushedAcrossARestartAndNoSecretInTheClear) {
   EXPECT_EQ(record["ownedIngredient"], stock);
   EXPECT_THAT(record.dump(), Not(HasSubstr("scrypt")));
 
-  server.reset();
-  std::ifstream file(options.dataFolder / "backend.db");
-  const std::string stored(std::istreambuf_iterator<char>(file), {});
-  EXPECT_THAT(stored, AllOf(HasSubstr("scrypt$"), Not(HasSubstr("of ann")), Not(HasSubstr(ann.session))));
+  EXPECT_THAT(stored(), AllOf(HasSubstr("scrypt$"), Not(HasSubstr("of ann")), Not(HasSubstr(ann.session))));
 }
 
 TEST_F(BackendAccounts, AppliesAnUpdateOncePerIdHoweverManyCopiesRace) {

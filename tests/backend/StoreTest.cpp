@@ -1,5 +1,6 @@
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "Wire.h"
 #include "backend/Store.h"
@@ -9,6 +10,7 @@ namespace backend::test {
 namespace {
 
 using testing::IsEmpty;
+using testing::Pair;
 
 using BackendStore = Wire;
 
@@ -49,6 +51,7 @@ TEST_F(BackendStore, EveryQueryOfTheGamesCallsFindsItsRowsThroughAnIndex) {
 }
 
 TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
+  if (onPostgresql()) GTEST_SKIP() << "older servers kept their database in SQLite alone";
   options.dataFolder = folder / "data";
   std::filesystem::create_directories(options.dataFolder);
   {
@@ -77,6 +80,25 @@ TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
   EXPECT_THAT(column(offered, "/objectId"), testing::Contains("oldplayer1"));
   restart();
   EXPECT_EQ(rest("GET", "login?username=old&password=secret", "").status, 200);
+}
+
+TEST_F(BackendStore, ServersThatShareADatabaseServeTheSamePlayersAsOne) {
+  if (!onPostgresql()) GTEST_SKIP() << "one SQLite file serves one server";
+  const Server second(options);
+  const Player ann = signUp("ann");
+  EXPECT_THAT(rest("POST", "users", R"({"username": "ann", "password": "x"})", {}, &second).refusal(), Pair(400, 202));
+  {
+    std::vector<std::jthread> clients;
+    for (int copy = 0; copy < 16; ++copy) {
+      const Server* to = copy % 2 ? &second : nullptr;
+      clients.emplace_back([&, copy, to] {
+        EXPECT_EQ(update(ann, {{"coin", increment(1)}}, "same", to).status, 200);
+        EXPECT_EQ(update(ann, {{"diamond", increment(1)}}, "own " + std::to_string(copy), to).status, 200);
+      });
+    }
+  }
+  const Json record = recordOf(ann);
+  EXPECT_EQ(Json({record["coin"], record["diamond"]}), Json({1, 16}));
 }
 
 }  // namespace

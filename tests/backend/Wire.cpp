@@ -1,6 +1,11 @@
 #include "Wire.h"
 
 #include <httplib.h>
+#include <libpq-fe.h>
+
+#include <fstream>
+
+#include "backend/base/Secrets.h"
 
 namespace backend::test {
 namespace {
@@ -15,6 +20,30 @@ std::string passwordOf(const std::string& name) {
   return "p&ss =+% of " + name;
 }
 
+/// The test's own connection to the PostgreSQL server that the environment names, as pg_virtualenv sets it.
+class Postgres {
+public:
+  Postgres() : connection_(PQconnectdb("")) {}
+  ~Postgres() { PQfinish(connection_); }
+
+  bool reached() const { return PQstatus(connection_) == CONNECTION_OK; }
+  std::string error() const { return PQerrorMessage(connection_); }
+
+  /// The first column of every row, one after another.
+  std::string run(const std::string& sql) {
+    PGresult* result = PQexec(connection_, sql.c_str());
+    const ExecStatusType status = PQresultStatus(result);
+    std::string text;
+    for (int row = 0; row < PQntuples(result); ++row) text += PQgetvalue(result, row, 0) + std::string(" ");
+    PQclear(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(error());
+    return text;
+  }
+
+private:
+  PGconn* connection_;
+};
+
 }  // namespace
 
 Json Identity::authData() const {
@@ -22,16 +51,51 @@ Json Identity::authData() const {
           {"facebookId", id}};
 }
 
-Wire::Wire() : options{.passwordCost = kLowestPasswordCost, .now = [this] { return now.load(); }, .seed = 1} {
+Wire::Wire() : options{.passwordCost = kLowestPasswordCost, .now = [this] { return now.load(); }, .seed = 1} {}
+
+bool Wire::onPostgresql() {
+  const char* store = std::getenv("TAMBERLO_TEST_STORE");
+  return store && std::string_view(store) == "postgresql";
+}
+
+void Wire::SetUp() {
+  if (onPostgresql()) {
+    Postgres postgres;
+    if (!postgres.reached()) {
+      // ./test gives these tests a cluster wherever it can; a run by hand may have none.
+      if (std::getenv("TAMBERLO_TEST_POSTGRESQL_REQUIRED")) FAIL() << "PostgreSQL is needed: " << postgres.error();
+      GTEST_SKIP() << "SKIPPED: no PostgreSQL server to test against (" << postgres.error() << ")";
+    }
+    schema_ = "test_" + randomToken().substr(0, 16);
+    postgres.run("CREATE SCHEMA " + schema_);
+    options.database = "postgresql://?options=-csearch_path%3D" + schema_;
+  }
   restart();
 }
 
+void Wire::TearDown() {
+  server.reset();
+  if (!schema_.empty()) Postgres().run("DROP SCHEMA " + schema_ + " CASCADE");
+}
+
 void Wire::restart() {
+  server.reset();
   server.emplace(options);
 }
 
-Answer Wire::send(const std::string& method, const std::string& path, const std::string& body, Texts headers) {
-  httplib::Client client(server->address());
+std::string Wire::stored() {
+  if (!onPostgresql()) {
+    server.reset();
+    std::ifstream file(options.dataFolder / "backend.db");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  return Postgres().run("SELECT concat_ws(' ', username, passwordHash, fields) FROM " + schema_ +
+                        ".account UNION ALL SELECT tokenDigest FROM " + schema_ + ".session");
+}
+
+Answer Wire::send(const std::string& method, const std::string& path, const std::string& body, Texts headers,
+                  const Server* to) {
+  httplib::Client client((to ? *to : *server).address());
   client.set_url_encode(false);
   const auto result = client.send(
       httplib::Request{.method = method, .path = path, .headers = {headers.begin(), headers.end()}, .body = body});
@@ -39,11 +103,12 @@ Answer Wire::send(const std::string& method, const std::string& path, const std:
   return {result->status, result->body, Json::parse(result->body, nullptr, false), result->get_header_value("Date")};
 }
 
-Answer Wire::rest(const std::string& method, const std::string& path, const std::string& body, Texts headers) {
+Answer Wire::rest(const std::string& method, const std::string& path, const std::string& body, Texts headers,
+                  const Server* to) {
   headers.insert({{"X-Parse-Application-Id", options.appId},
                   {"X-Parse-REST-API-Key", options.restKey},
                   {"Content-Type", "application/json"}});
-  return send(method, "/1/" + path, body, headers);
+  return send(method, "/1/" + path, body, headers, to);
 }
 
 Player Wire::signUp(const std::string& name, Json fields) {
@@ -60,9 +125,9 @@ Json Wire::recordOf(const Player& player) {
   return record;
 }
 
-Answer Wire::update(const Player& player, const Json& changes, const std::string& requestId) {
+Answer Wire::update(const Player& player, const Json& changes, const std::string& requestId, const Server* to) {
   return rest("PUT", "users/" + player.id, changes.dump(),
-              {{"X-Parse-Session-Token", player.session}, {"X-Request-Id", requestId}});
+              {{"X-Parse-Session-Token", player.session}, {"X-Request-Id", requestId}}, to);
 }
 
 Answer Wire::call(const Player& player, const std::string& function, const Json& parameters) {

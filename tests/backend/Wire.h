@@ -45,15 +45,29 @@ protected:
 
   Wire();
 
+  /// On PostgreSQL, each test has a schema of its own, which goes with the test.
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Whether this run keeps the server's data in PostgreSQL rather than SQLite.
+  static bool onPostgresql();
+
   /// Starts the server anew with `options`.
   void restart();
 
-  Answer send(const std::string& method, const std::string& path, const std::string& body, Texts headers);
-  Answer rest(const std::string& method, const std::string& path, const std::string& body, Texts headers = {});
+  /// All the texts that the database keeps on the players, as they lie in it.
+  std::string stored();
+
+  /// To `server`, or to the one given.
+  Answer send(const std::string& method, const std::string& path, const std::string& body, Texts headers,
+              const Server* to = nullptr);
+  Answer rest(const std::string& method, const std::string& path, const std::string& body, Texts headers = {},
+              const Server* to = nullptr);
 
   Player signUp(const std::string& name, Json fields = Json::object());
   Json recordOf(const Player& player);
-  Answer update(const Player& player, const Json& changes, const std::string& requestId = "");
+  Answer update(const Player& player, const Json& changes, const std::string& requestId = "",
+                const Server* to = nullptr);
   Answer call(const Player& player, const std::string& function, const Json& parameters);
   Answer query(const std::string& className, const Texts& form);
 
@@ -66,6 +80,9 @@ protected:
   std::atomic<std::int64_t> now = kStart;
   ServerOptions options;
   std::optional<Server> server;
+
+private:
+  std::string schema_;
 };
 
 /// One member of every entry of a list.

@@ -1,0 +1,221 @@
+#include "backend/store/PostgresStore.h"
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+/// How often a transaction that keeps colliding with others is tried before its request fails.
+constexpr int kMostAttempts = 8;
+/// Held by the server that brings the schema up to date.
+constexpr std::int64_t kUpgradeLock = 0x54616d62;
+
+// The states in which another transaction got in the way: a serialization failure, a deadlock, and a key that a
+// concurrent transaction took first.
+constexpr std::string_view kCollisions[] = {"40001", "40P01", "23505"};
+
+// Type ids of PostgreSQL's built-in types.
+constexpr Oid kBoolean = 16;
+constexpr Oid kIntegers[] = {20, 21, 23};
+constexpr Oid kReals[] = {700, 701, 1700};
+
+/// A statement that the database refused, with the state that tells why.
+class Refused : public std::runtime_error {
+public:
+  Refused(const std::string& reason, std::string state) : std::runtime_error(reason), state_(std::move(state)) {}
+
+  bool isCollision() const { return std::ranges::count(kCollisions, state_) > 0; }
+
+private:
+  std::string state_;
+};
+
+struct ResultCloser {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultCloser>;
+
+Result checked(PGresult* answer, PGconn* connection) {
+  Result result(answer);
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+  const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+  throw Refused(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection), state ? state : "");
+}
+
+/// The statement with PostgreSQL's marks: "?" and "?N" outside quotes become "$N".
+std::string numbered(std::string_view sql) {
+  std::string text;
+  int next = 0;
+  char quote = 0;
+  for (std::size_t at = 0; at < sql.size(); ++at) {
+    const char letter = sql[at];
+    if (quote != 0 || letter == '\'' || letter == '"') {
+      quote = quote == 0 ? letter : letter == quote ? 0 : quote;
+      text += letter;
+      continue;
+    }
+    if (letter != '?') {
+      text += letter;
+      continue;
+    }
+    int number = 0;
+    const auto [end, error] = std::from_chars(sql.data() + at + 1, sql.data() + sql.size(), number);
+    if (error == std::errc()) {
+      at = static_cast<std::size_t>(end - sql.data()) - 1;
+      next = std::max(next, number);
+    } else {
+      number = ++next;
+    }
+    text += fmt::format("${}", number);
+  }
+  return text;
+}
+
+std::optional<std::string> textOf(const SqlValue& value) {
+  return std::visit(
+      [](const auto& stored) -> std::optional<std::string> {
+        using Value = std::decay_t<decltype(stored)>;
+        if constexpr (std::same_as<Value, std::monostate>) {
+          return std::nullopt;
+        } else if constexpr (std::same_as<Value, std::string>) {
+          return stored;
+        } else {
+          return fmt::format("{}", stored);
+        }
+      },
+      value.value);
+}
+
+SqlValue valueAt(const PGresult* result, int row, int column) {
+  if (PQgetisnull(result, row, column)) return {};
+  const std::string text(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+  const Oid type = PQftype(result, column);
+  if (type == kBoolean) return text == "t";
+  if (std::ranges::count(kIntegers, type) > 0) {
+    std::int64_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+  }
+  if (std::ranges::count(kReals, type) > 0) {
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+  }
+  return text;
+}
+
+bool readsRows(std::string_view sql) {
+  const std::string_view verbs[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
+  return std::ranges::any_of(verbs, [&](std::string_view verb) { return sql.starts_with(verb); });
+}
+
+}  // namespace
+
+void PostgresStore::Closer::operator()(pg_conn* connection) const {
+  PQfinish(connection);
+}
+
+PostgresStore::PostgresStore(const std::string& address) : Store(Dialect::postgresql), address_(address) {
+  reconnect();
+  // Servers that start together take their turns, and all but the first find the schema up to date.
+  const std::string lock = fmt::format("SELECT pg_advisory_lock({})", kUpgradeLock);
+  const std::string unlock = fmt::format("SELECT pg_advisory_unlock({})", kUpgradeLock);
+  runPlain(lock);
+  try {
+    upgrade();
+  } catch (...) {
+    runPlain(unlock);
+    throw;
+  }
+  runPlain(unlock);
+}
+
+PostgresStore::~PostgresStore() = default;
+
+void PostgresStore::transaction(const std::function<void()>& work) {
+  for (int attempt = 1;; ++attempt) {
+    if (PQstatus(connection_.get()) != CONNECTION_OK) reconnect();
+    runPlain("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    try {
+      work();
+      runPlain("COMMIT");
+      return;
+    } catch (const Refused& refused) {
+      PQclear(PQexec(connection_.get(), "ROLLBACK"));
+      if (!refused.isCollision() || attempt == kMostAttempts) throw;
+    } catch (...) {
+      PQclear(PQexec(connection_.get(), "ROLLBACK"));
+      throw;
+    }
+  }
+}
+
+std::vector<std::string> PostgresStore::fullScans(const std::string& sql) {
+  if (!readsRows(sql)) return {};
+  const std::string& name = prepared(sql);
+  const Result description = checked(PQdescribePrepared(connection_.get(), name.c_str()), connection_.get());
+  std::vector<std::string> nulls(PQnparams(description.get()), "NULL");
+  // The plan for any values, and an index wherever one can serve.
+  runPlain("BEGIN");
+  runPlain("SET LOCAL enable_seqscan = off");
+  runPlain("SET LOCAL plan_cache_mode = force_generic_plan");
+  std::vector<std::string> scans;
+  const std::string explain = fmt::format("EXPLAIN EXECUTE {}({})", name, fmt::join(nulls, ", "));
+  const Result plan = checked(PQexec(connection_.get(), explain.c_str()), connection_.get());
+  for (int row = 0; row < PQntuples(plan.get()); ++row) {
+    const std::string step = PQgetvalue(plan.get(), row, 0);
+    if (step.find("Seq Scan") != step.npos) scans.push_back(step);
+  }
+  runPlain("ROLLBACK");
+  return scans;
+}
+
+void PostgresStore::perform(const Statement& statement, const std::function<void(const Row&)>& onRow) {
+  const std::string& name = prepared(statement.sql);
+  std::vector<std::optional<std::string>> texts;
+  for (const SqlValue& value : statement.values) texts.push_back(textOf(value));
+  std::vector<const char*> values;
+  for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
+  const Result result = checked(PQexecPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()),
+                                               values.data(), nullptr, nullptr, 0),
+                                connection_.get());
+  if (!onRow) return;
+  auto names = std::make_shared<std::vector<std::string>>();
+  for (int column = 0; column < PQnfields(result.get()); ++column) names->emplace_back(PQfname(result.get(), column));
+  for (int row = 0; row < PQntuples(result.get()); ++row) {
+    std::vector<SqlValue> columns;
+    for (int column = 0; column < PQnfields(result.get()); ++column)
+      columns.push_back(valueAt(result.get(), row, column));
+    onRow(Row(names, std::move(columns)));
+  }
+}
+
+void PostgresStore::reconnect() {
+  prepared_.clear();
+  connection_.reset(PQconnectdb(address_.c_str()));
+  if (PQstatus(connection_.get()) != CONNECTION_OK) {
+    // The message names the host and the user, never the password.
+    throw std::runtime_error(fmt::format("the database cannot be reached: {}", PQerrorMessage(connection_.get())));
+  }
+  // A rollback after a failed commit, which the database notes, is no news.
+  PQsetNoticeProcessor(
+      connection_.get(), [](void*, const char*) {}, nullptr);
+}
+
+const std::string& PostgresStore::prepared(const std::string& sql) {
+  if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
+  std::string name = fmt::format("statement{}", prepared_.size() + 1);
+  checked(PQprepare(connection_.get(), name.c_str(), numbered(sql).c_str(), 0, nullptr), connection_.get());
+  return prepared_.emplace(sql, std::move(name)).first->second;
+}
+
+void PostgresStore::runPlain(const std::string& sql) {
+  checked(PQexec(connection_.get(), sql.c_str()), connection_.get());
+}
+
+}  // namespace backend

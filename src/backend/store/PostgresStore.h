@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "backend/Store.h"
+
+struct pg_conn;
+
+namespace backend {
+
+/// A PostgreSQL database, which any number of servers on any number of machines may share. Each keeps one
+/// connection, and its transactions are serializable: one that collides with another server's runs again.
+class PostgresStore : public Store {
+public:
+  /// `address` is a libpq connection URI such as "postgresql://user@host/tamberlo". What it leaves out comes from
+  /// the environment (PGHOST, PGPASSWORD and the like) or ~/.pgpass.
+  explicit PostgresStore(const std::string& address);
+  ~PostgresStore() override;
+
+  void transaction(const std::function<void()>& work) override;
+  std::vector<std::string> fullScans(const std::string& sql) override;
+
+protected:
+  void perform(const Statement& statement, const std::function<void(const Row&)>& onRow) override;
+
+private:
+  struct Closer {
+    void operator()(pg_conn* connection) const;
+  };
+
+  /// A new connection, when the last one was lost.
+  void reconnect();
+  /// The name under which the statement is prepared on this connection.
+  const std::string& prepared(const std::string& sql);
+  void runPlain(const std::string& sql);
+
+  std::string address_;
+  std::unique_ptr<pg_conn, Closer> connection_;
+  std::map<std::string, std::string, std::less<>> prepared_;
+};
+
+}  // namespace backend
