@@ -40,6 +40,8 @@ void SharedCommits::runAll(const std::vector<Waiting*>& batch) {
     store_.run("SAVEPOINT work");
     try {
       waiting->work();
+    } catch (const Collision&) {
+      throw;  // The whole transaction runs again.
     } catch (...) {
       waiting->error = std::current_exception();
       store_.run("ROLLBACK TO work");

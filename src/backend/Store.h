@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,12 @@ private:
 
   std::shared_ptr<const std::vector<std::string>> names_;
   std::vector<SqlValue> values_;
+};
+
+/// Thrown when another server's transaction got in the way of one, which then runs again from its start.
+class Collision : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
 };
 
 /// The server's database: an SQLite file, or a PostgreSQL database that several servers share. Each statement is

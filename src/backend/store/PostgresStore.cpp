@@ -23,17 +23,6 @@ constexpr Oid kBoolean = 16;
 constexpr Oid kIntegers[] = {20, 21, 23};
 constexpr Oid kReals[] = {700, 701, 1700};
 
-/// A statement that the database refused, with the state that tells why.
-class Refused : public std::runtime_error {
-public:
-  Refused(const std::string& reason, std::string state) : std::runtime_error(reason), state_(std::move(state)) {}
-
-  bool isCollision() const { return std::ranges::count(kCollisions, state_) > 0; }
-
-private:
-  std::string state_;
-};
-
 struct ResultCloser {
   void operator()(PGresult* result) const { PQclear(result); }
 };
@@ -44,7 +33,9 @@ Result checked(PGresult* answer, PGconn* connection) {
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
   const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-  throw Refused(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection), state ? state : "");
+  const std::string reason = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection);
+  if (state && std::ranges::count(kCollisions, std::string_view(state)) > 0) throw Collision(reason);
+  throw std::runtime_error(reason);
 }
 
 /// The statement with PostgreSQL's marks: "?" and "?N" outside quotes become "$N".
@@ -145,9 +136,9 @@ void PostgresStore::transaction(const std::function<void()>& work) {
       work();
       runPlain("COMMIT");
       return;
-    } catch (const Refused& refused) {
+    } catch (const Collision&) {
       PQclear(PQexec(connection_.get(), "ROLLBACK"));
-      if (!refused.isCollision() || attempt == kMostAttempts) throw;
+      if (attempt == kMostAttempts) throw;
     } catch (...) {
       PQclear(PQexec(connection_.get(), "ROLLBACK"));
       throw;
