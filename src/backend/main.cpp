@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: tamberlo-backend --port N (--data DIR | --database URL) [OPTION]...
+constexpr const char* kUsage = R"(Usage: tamberlo-backend --port N --data DIR [OPTION]...
+       tamberlo-backend --port N --database URL [OPTION]...
 Serves Tamberlo's accounts, game data and social network to any number of players.
 
   --port N          the port to listen on; 0 takes a free one
@@ -96,8 +97,8 @@ backend::ServerOptions optionsFrom(const std::vector<std::string>& arguments) {
     }
   }
   if (options.port < 0) throw std::invalid_argument("--port is required");
-  if (options.dataFolder.empty() == options.database.empty()) {
-    throw std::invalid_argument("either --data or --database is required");
+  if (options.dataFolder.empty() && options.database.empty()) {
+    throw std::invalid_argument("--data or --database is required");
   }
   if (options.edition != "world" && options.edition != "japan") throw std::invalid_argument("unknown edition");
   if (keys == 1) throw std::invalid_argument("--app-id and --rest-key go together");
