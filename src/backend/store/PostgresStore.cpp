@@ -10,12 +10,12 @@ namespace backend {
 namespace {
 
 /// How often a transaction that keeps colliding with others is tried before its request fails.
-constexpr int kMostAttempts = 8;
+constexpr int kMostAttempts = 16;
 /// Held by the server that brings the schema up to date.
 constexpr std::int64_t kUpgradeLock = 0x54616d62;
 
-// The states in which another transaction got in the way: a serialization failure, a deadlock, and a key that a
-// concurrent transaction took first.
+// The states in which another transaction got in the way: a row that it changed since this one began, a deadlock,
+// and a key that it took first.
 constexpr std::string_view kCollisions[] = {"40001", "40P01", "23505"};
 
 // Type ids of PostgreSQL's built-in types.
@@ -131,7 +131,7 @@ PostgresStore::~PostgresStore() = default;
 void PostgresStore::transaction(const std::function<void()>& work) {
   for (int attempt = 1;; ++attempt) {
     if (PQstatus(connection_.get()) != CONNECTION_OK) reconnect();
-    runPlain("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ");
     try {
       work();
       runPlain("COMMIT");

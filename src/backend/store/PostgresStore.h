@@ -9,7 +9,8 @@ struct pg_conn;
 namespace backend {
 
 /// A PostgreSQL database, which any number of servers on any number of machines may share. Each keeps one
-/// connection, and its transactions are serializable: one that collides with another server's runs again.
+/// connection. A transaction sees the database as it was when it began, and one that changes a row or takes a key
+/// that another server's transaction changed or took meanwhile runs again.
 class PostgresStore : public Store {
 public:
   /// `address` is a libpq connection URI such as "postgresql://user@host/tamberlo". What it leaves out comes from
