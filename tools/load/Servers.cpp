@@ -1,9 +1,9 @@
 #include "load/Servers.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <stdexcept>
 
@@ -21,8 +21,10 @@ std::pair<pid_t, int> start(const std::vector<std::string>& arguments) {
     ::dup2(ends[1], STDOUT_FILENO);
     ::close(ends[0]);
     ::close(ends[1]);
+    // The program takes its words as C does, writable.
+    std::vector<std::string> words(arguments.begin(), arguments.end());
     std::vector<char*> values;
-    for (const std::string& argument : arguments) values.push_back(const_cast<char*>(argument.c_str()));
+    for (std::string& word : words) values.push_back(word.data());
     values.push_back(nullptr);
     ::execv(values[0], values.data());
     ::_exit(127);

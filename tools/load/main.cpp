@@ -76,7 +76,9 @@ public:
 
   void report(double seconds) {
     std::size_t total = 0;
-    for (auto& [kind, values] : samples_) {
+    for (auto& sample : samples_) {
+      const auto& kind = sample.first;
+      auto& values = sample.second;
       std::ranges::sort(values);
       const auto at = [&](double share) { return values[static_cast<std::size_t>(share * (values.size() - 1))]; };
       fmt::print("load_{}_ms_p50 {:.2f}\nload_{}_ms_p99 {:.2f}\n", kind, at(0.5), kind, at(0.99));
@@ -206,7 +208,7 @@ void makeNoise(int idle, int slow, int port, int firstGroup, Clock::time_point e
   for (std::size_t index = 0; index < all.size(); ++index) all[index].slow = index >= std::size_t(idle);
   const auto open = [&](std::size_t index) {
     Noise& noise = all[index];
-    noise.socket = connectFrom(loopbackAddress(firstGroup + index / kSocketsPerAddress), port);
+    noise.socket = connectFrom(loopbackAddress(firstGroup + static_cast<int>(index / kSocketsPerAddress)), port);
     if (noise.slow && noise.socket >= 0) ::send(noise.socket, "GET /1/login HTTP/1.1\r\n", 23, MSG_NOSIGNAL);
   };
   for (std::size_t index = 0; index < all.size(); ++index) open(index);
