@@ -20,10 +20,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # With paths taken from the checkout's root, several checkouts share one cache. The compiler itself lists what a
+  # Objects hold the absolute paths of their sources, in test failures and in debugging information, so each
+  # checkout keeps its own entries: a message then names the checkout it comes from. The compiler itself lists what a
   # source includes, which spares a run of the preprocessor.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-                                  CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()
 
 find_program(MOLD mold)
