@@ -1,0 +1,62 @@
+#include "load/Accounts.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <thread>
+
+#include "load/Calls.h"
+
+namespace load {
+namespace {
+
+void makeIdentity(Player& player, Link& link, int number) {
+  const Json made = timed(nullptr, "", link, "POST", "/social/session",
+                          fmt::format("secret=load-secret-{:032}&name=Chef%20{}", number, number), kForm);
+  player.identity = made.value("id", "");
+  player.token = made.value("access_token", "");
+}
+
+}  // namespace
+
+Player makePlayer(Link& link, int number) {
+  Player player{.name = fmt::format("load{:07}", number), .password = fmt::format("password-{}", number)};
+  const Json made =
+      timed(nullptr, "", link, "POST", "/1/users",
+            Json({{"username", player.name}, {"password", player.password}, {"coin", 1000}}).dump(), kKeys + kJson);
+  player.id = made.value("objectId", "");
+  player.session = made.value("sessionToken", "");
+  makeIdentity(player, link, number);
+  return player;
+}
+
+void makeLinkedAccount(Link& link, int number) {
+  Player player;
+  makeIdentity(player, link, number);
+  const Json authData = {
+      {"facebook", {{"id", player.identity}, {"access_token", player.token}, {"expiration_date", "2099"}}}};
+  timed(nullptr, "", link, "POST", "/1/users", Json({{"authData", authData}, {"userXp", number % 100'000}}).dump(),
+        kKeys + kJson);
+}
+
+std::vector<Player> makeAccounts(const std::vector<int>& ports, int accounts, int players) {
+  std::vector<Player> made(players);
+  std::atomic<int> next = 0;
+  std::vector<std::jthread> makers;
+  for (int maker = 0; maker < kMakers; ++maker) {
+    makers.emplace_back([&, maker] {
+      Link link(ports[maker % ports.size()], loopbackAddress(maker));
+      for (int number = next++; number < accounts; number = next++) {
+        if (number < players) {
+          made[number] = makePlayer(link, number);
+        } else {
+          makeLinkedAccount(link, number);
+        }
+      }
+    });
+  }
+  makers.clear();
+  return made;
+}
+
+}  // namespace load

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "load/Http.h"
+
+namespace load {
+
+/// Clients that make the accounts at once, each from an address of its own.
+inline constexpr int kMakers = 64;
+
+/// A player who plays: one with a password, as the game makes them, and an identity for the social network.
+struct Player {
+  std::string name, password, id, session;
+  std::string identity, token;
+};
+
+Player makePlayer(Link& link, int number);
+
+/// An account that signs in with its identity alone, as one that the player linked.
+void makeLinkedAccount(Link& link, int number);
+
+/// `accounts` accounts, spread over the servers on `ports`; the first `players` of them are players, who are given.
+std::vector<Player> makeAccounts(const std::vector<int>& ports, int accounts, int players);
+
+}  // namespace load

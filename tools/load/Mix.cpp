@@ -1,0 +1,127 @@
+#include "load/Mix.h"
+
+#include <fmt/format.h>
+
+#include <random>
+#include <thread>
+
+#include "load/Calls.h"
+
+namespace load {
+namespace {
+
+const Json kBuiltInHelpers = {"rice_ebiten_seaweed", "rice_seaweed_crabpaste", "seaweed_rice_smallsalmonegg",
+                              "rice_aoyagi", "rice_baigai"};
+constexpr std::uint64_t kStartingOneIn = 10;
+
+std::string bearer(const Player& player) {
+  return "Authorization: Bearer " + player.token + "\r\n";
+}
+
+std::string session(const Player& player) {
+  return "X-Parse-Session-Token: " + player.session + "\r\n";
+}
+
+/// One player's game, on a connection of its own.
+class Client {
+public:
+  Client(Player player, const std::vector<Player>& everyone, int port, in_addr from, const Playtime& time,
+         std::uint64_t seed)
+      : player_(std::move(player)),
+        everyone_(everyone),
+        link_(port, from),
+        time_(time),
+        random_(seed),
+        starts_(seed % kStartingOneIn == 0) {}
+
+  void play();
+
+private:
+  void startGame();
+  /// The day's calls; each day sends or reads the friends' requests in turn.
+  void playDay(int day);
+  void pause() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(500, 1500)(random_)));
+  }
+  const Player& other() {
+    return everyone_[std::uniform_int_distribution<std::size_t>(0, everyone_.size() - 1)(random_)];
+  }
+  Json call(const char* kind, const std::string& method, const std::string& target, const std::string& body,
+            const std::string& headers) {
+    return timed(&time_.latencies, kind, link_, method, target, body, headers);
+  }
+  void handInScores(int day, const Json& friends);
+  void tendRequests(int day);
+
+  Player player_;
+  const std::vector<Player>& everyone_;
+  Link link_;
+  const Playtime& time_;
+  std::mt19937_64 random_;
+  bool starts_;
+};
+
+void Client::play() {
+  // Most are in the middle of their game; one in ten starts it, over the first third of the run, and signs in.
+  std::this_thread::sleep_until(time_.start +
+                                (time_.end - time_.start) * std::uniform_real_distribution(0.0, 1.0 / 3)(random_));
+  if (starts_) startGame();
+  for (int day = 0; Clock::now() < time_.end; ++day) playDay(day);
+}
+
+void Client::startGame() {
+  const Json record =
+      call("signin", "GET", "/1/login?username=" + player_.name + "&password=" + escaped(player_.password), "", kKeys);
+  player_.session = record.value("sessionToken", player_.session);
+  pause();
+  call("gamedata", "POST", "/1/functions/levelData", R"({"dummy":1,"isForced":false})",
+       kKeys + kJson + session(player_));
+}
+
+void Client::playDay(int day) {
+  pause();
+  Json friends = kBuiltInHelpers;
+  for (int count = 0; count < 10; ++count) friends.push_back(other().identity);
+  call("helpers", "POST", "/1/functions/getHelpers",
+       Json({{"ignoreList", Json::array()}, {"facebookList", friends}, {"minXp", 0}, {"maxXp", 1'512'000}}).dump(),
+       kKeys + kJson + session(player_));
+  pause();
+  const Json changes = {{"coin", {{"__op", "Increment"}, {"amount", 120}}},
+                        {"userXp", {{"__op", "Increment"}, {"amount", 800}}}};
+  call("push", "PUT", "/1/users/" + player_.id, changes.dump(),
+       kKeys + kJson + session(player_) + fmt::format("X-Request-Id: {}-{}\r\n", player_.name, day));
+  pause();
+  handInScores(day, friends);
+  pause();
+  tendRequests(day);
+}
+
+/// The day's result, and the friends' leaderboard that it enters.
+void Client::handInScores(int day, const Json& friends) {
+  const Json result = {
+      {"regionId", fmt::format("region_1_{}", day % 10 + 1)}, {"newXp", 800 + day}, {"beatBoss", true}};
+  call("scores", "POST", "/1/functions/submitHighScore", Json({{"stageResults", {result}}}).dump(),
+       kKeys + kJson + session(player_));
+  const Json where = {{"$or", {{{"facebookId", {{"$in", friends}}}}, {{"objectId", player_.id}}}}};
+  const Json condition = {{"user", {{"$inQuery", {{"className", "_User"}, {"where", where}}}}}};
+  call("leaderboard", "POST", "/1/classes/HighScore", "where=" + escaped(condition.dump()) + "&include=user",
+       kKeys + kForm + "X-HTTP-Method-Override: GET\r\n");
+}
+
+void Client::tendRequests(int day) {
+  if (day % 2 == 0) {
+    call("requests", "POST", "/social/me/apprequests", "to=" + other().identity + "&data=requestStamina&message=Help",
+         kForm + bearer(player_));
+  } else {
+    call("requests", "GET", "/social/me/apprequests", "", bearer(player_));
+  }
+}
+
+}  // namespace
+
+void play(const Player& player, const std::vector<Player>& everyone, int port, in_addr from, const Playtime& time,
+          std::uint64_t seed) {
+  Client(player, everyone, port, from, time, seed).play();
+}
+
+}  // namespace load

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "load/Accounts.h"
+#include "load/Figures.h"
+
+namespace load {
+
+/// The stretch of time that the players play in, and where their calls are counted.
+struct Playtime {
+  Clock::time_point start, end;
+  Latencies& latencies;
+};
+
+/// Plays as the game does: a sign-in and the game data when the game starts, then day after day the helpers, the
+/// journal, the scores and the leaderboard, and the requests of friends, with a pause between calls.
+void play(const Player& player, const std::vector<Player>& everyone, int port, in_addr from, const Playtime& time,
+          std::uint64_t seed);
+
+}  // namespace load

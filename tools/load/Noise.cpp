@@ -1,0 +1,83 @@
+#include "load/Noise.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+#include "load/Calls.h"
+
+namespace load {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Noise {
+  int socket = -1;
+  bool slow = false;
+};
+
+/// The noisy connections, each opened again once the server closes it.
+class Noises {
+public:
+  Noises(int idle, int slow, int port, int firstGroup) : all_(idle + slow), port_(port), firstGroup_(firstGroup) {
+    for (std::size_t index = 0; index < all_.size(); ++index) all_[index].slow = index >= std::size_t(idle);
+    for (std::size_t index = 0; index < all_.size(); ++index) open(index);
+  }
+  Noises(const Noises&) = delete;
+  ~Noises() {
+    for (const Noise& noise : all_) ::close(noise.socket);
+  }
+
+  /// Waits a little for the server, sends the slow ones' lines when due, and opens again those that it closed.
+  void tend(std::atomic<int>& cut);
+
+private:
+  void open(std::size_t index) {
+    Noise& noise = all_[index];
+    noise.socket = connectFrom(loopbackAddress(firstGroup_ + static_cast<int>(index / kSocketsPerAddress)), port_);
+    if (noise.slow && noise.socket >= 0) ::send(noise.socket, "GET /1/login HTTP/1.1\r\n", 23, MSG_NOSIGNAL);
+  }
+
+  std::vector<Noise> all_;
+  int port_;
+  int firstGroup_;
+  Clock::time_point lastLine_ = Clock::now();
+};
+
+void Noises::tend(std::atomic<int>& cut) {
+  std::vector<pollfd> waits;
+  for (const Noise& noise : all_) waits.push_back({.fd = noise.socket, .events = POLLIN});
+  ::poll(waits.data(), waits.size(), 200);
+  const bool lineDue = Clock::now() - lastLine_ > 2s;
+  if (lineDue) lastLine_ = Clock::now();
+  for (std::size_t index = 0; index < all_.size(); ++index) {
+    Noise& noise = all_[index];
+    bool closed = noise.socket < 0 || (waits[index].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    if (!closed && noise.slow && lineDue) closed = ::send(noise.socket, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL) <= 0;
+    if (closed) {
+      if (noise.slow && noise.socket >= 0) ++cut;
+      if (noise.socket >= 0) ::close(noise.socket);
+      open(index);
+    }
+  }
+}
+
+}  // namespace
+
+void makeNoise(int idle, int slow, int port, int firstGroup, Clock::time_point end, std::atomic<int>& cut) {
+  Noises noises(idle, slow, port, firstGroup);
+  while (Clock::now() < end) noises.tend(cut);
+}
+
+void probe(int port, in_addr from, Clock::time_point end, Latencies& latencies) {
+  while (Clock::now() < end) {
+    Link link(port, from);
+    timed(&latencies, "plain", link, "GET", "/1/classes/Announcement", "", kKeys + "Connection: close\r\n");
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+}  // namespace load

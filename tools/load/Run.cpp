@@ -1,0 +1,56 @@
+#include "load/Run.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "load/Mix.h"
+#include "load/Noise.h"
+#include "load/Servers.h"
+
+namespace load {
+namespace {
+
+/// The players on the servers' ports in turn, the noise and the probe on the first one, all until the end.
+void playAll(const Settings& settings, const std::vector<int>& ports, const std::vector<Player>& players,
+             const Playtime& time, std::atomic<int>& cut) {
+  const int noiseGroups = (settings.idle + settings.slow) / kSocketsPerAddress + 1;
+  std::vector<std::jthread> threads;
+  threads.emplace_back([&] { makeNoise(settings.idle, settings.slow, ports[0], kMakers, time.end, cut); });
+  threads.emplace_back([&] { probe(ports[0], loopbackAddress(kMakers + noiseGroups), time.end, time.latencies); });
+  for (int number = 0; number < settings.clients; ++number) {
+    const in_addr from = loopbackAddress(kMakers + noiseGroups + 1 + number / kSocketsPerAddress);
+    threads.emplace_back(
+        [&, number, from] { play(players[number], players, ports[number % ports.size()], from, time, number + 1); });
+  }
+}
+
+}  // namespace
+
+void run(const Settings& settings, std::ostream& out) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tamberlo-load-{}", ::getpid());
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tamberlo-backend";
+  const Servers servers(program, settings.servers, settings.database, folder);
+  out << fmt::format("load_database {}\nload_servers {}\n", settings.database.empty() ? "sqlite" : "postgresql",
+                     settings.servers)
+      << std::flush;
+
+  // The accounts, made by many clients at once; the first ones play.
+  const auto setupStart = Clock::now();
+  const std::vector<Player> players = makeAccounts(servers.ports(), settings.accounts, settings.clients);
+  out << fmt::format("load_accounts {}\nload_accounts_made_s {:.0f}\nload_server_rss_made_mb {:.0f}\n",
+                     settings.accounts, millisecondsSince(setupStart) / 1000, servers.residentMb())
+      << std::flush;
+
+  Latencies latencies;
+  std::atomic<int> cut = 0;
+  const auto start = Clock::now();
+  playAll(settings, servers.ports(), players, {start, start + std::chrono::seconds(settings.seconds), latencies}, cut);
+  latencies.report(millisecondsSince(start) / 1000, out);
+  out << fmt::format("load_slow_connections_cut {}\nload_server_rss_mb {:.0f}\nload_server_peak_rss_mb {:.0f}\n",
+                     cut.load(), servers.residentMb(), servers.peakResidentMb());
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace load

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace load {
+
+inline constexpr const char* kUsage = R"(Usage: tamberlo-load [OPTION]...
+Makes accounts on fresh servers, then lets players use them at once while idle and slow connections stay open.
+
+  --database ADDRESS  the servers' database (default: SQLite in a data folder of each)
+  --servers N         server processes, which players are spread over (default 1)
+  --accounts N        accounts made first (default 100000)
+  --clients N         players at once (default 1000)
+  --seconds N         how long they play (default 60)
+  --idle N            connections that send nothing (default 500)
+  --slow N            connections that send a header line every 2 s (default 100)
+)";
+
+/// What the command line asks for.
+struct Settings {
+  std::string database;  ///< Empty for SQLite in a data folder of each server.
+  int servers = 1;
+  int accounts = 100'000;
+  int clients = 1000;
+  int seconds = 60;
+  int idle = 500;
+  int slow = 100;
+};
+
+/// The settings of `--name value` pairs. Throws std::invalid_argument, with a message for the user, on what it cannot
+/// take.
+Settings settingsFrom(const std::vector<std::string>& arguments);
+
+}  // namespace load
