@@ -1,5 +1,6 @@
 #include "DayFixture.h"
 #include "game/scenes/play/dialogs/ContinueController.h"
+#include "game/scenes/play/table/IngredientContainer.h"
 #include "support/game/Restaurant.h"
 
 namespace game {
@@ -87,31 +88,53 @@ TEST_F(PlayScreen, AmountsReadInThousandsAndAPaymentAtTheEdgeKeepsItsOutlineOnTh
   }
 }
 
-// The target is met by a payment, so the bonus banner and that payment always come together.
-TEST(PlayScreenOnASmallPhone, APaymentStaysOverItsSeatAndClearOfTheBannerThatCrossesTheScreen) {
-  for (const char* language : {"en", "ja"}) {
-    SCOPED_TRACE(language);
-    GameRig rig({.device = "iphone-short", .language = language});
-    rig.launchToHub();
-    putOnMenu(rig, "nigiri_2", 200);
-    Player player(rig);
-    player.enterStage("region_1_1");
-    player.answerDialog();
-    rig.wait(2s);
-    auto& day = dynamic_cast<GamePlayController&>(*rig.scenes().current()).day();
-    const std::vector<Seat>& seats = day.state.customerSeats;
-    const engine::Screen& screen = rig.stage().screen;
+// The target is met by a payment, so the bonus banner and that payment always come together. While the banner crosses
+// the screen, the customers still order, the player still taps the containers and the pause button.
+TEST(PlayScreenOnEveryScreen, APaymentStaysOverItsSeatAndTheBannerHidesNothingThatThePlayerNeeds) {
+  const struct {
+    const char *edition, *device;
+  } screens[] = {{"world", "iphone-short"}, {"world.hd", "ipad"}, {"world", "android"}};
+  for (const auto& [edition, device] : screens) {
+    for (const char* language : {"en", "ja"}) {
+      SCOPED_TRACE(std::string(device) + " " + language);
+      GameRig rig({.edition = edition, .device = device, .language = language});
+      rig.launchToHub();
+      putOnMenu(rig, "nigiri_2", 200);
+      Player player(rig);
+      player.enterStage("region_1_1");
+      player.answerDialog();
+      ASSERT_TRUE(rig.waitUntil([&] { return rig.objects("balloon").size() >= 2; }));
+      auto& day = dynamic_cast<GamePlayController&>(*rig.scenes().current()).day();
+      const std::vector<Seat>& seats = day.state.customerSeats;
+      const engine::Screen& screen = rig.stage().screen;
 
-    day.view.animateCustomerPayment(315, 32, seats.front().x);
-    day.view.showSlidingText("targetcompletebonustime");
-    const DisplayObject& payment = rig.object("payment");
-    // Half a customer's width from the next seat, and clear of the edge by more than the outline.
-    const engine::Box letters = payment.contentBounds();
-    EXPECT_GE(letters.left, screen.left() + 6);
-    EXPECT_LE(letters.right, seats[1].x - 37);
-    while (rig.shows("payment") && rig.shows("banner")) {
-      ASSERT_TRUE(payment.contentBounds().intersected(rig.object("banner").contentBounds()).empty());
-      rig.step();
+      day.view.animateCustomerPayment(315, 32, seats.front().x);
+      // Half a customer's width from the next seat, and clear of the edge by more than the outline.
+      const engine::Box letters = rig.object("payment").contentBounds();
+      EXPECT_GE(letters.left, screen.left() + 6);
+      EXPECT_LE(letters.right, seats[1].x - 37);
+      day.view.animateCustomerPayment(315, 32, seats.back().x);
+      day.view.showSlidingText("targetcompletebonustime");
+
+      std::vector<Ref<DisplayObject>> needed;
+      for (const char* name : {"payment", "balloon"}) {
+        for (auto* each : rig.objects(name)) needed.emplace_back(*each);
+      }
+      for (auto* container : rig.shown<IngredientContainer>()) needed.emplace_back(*container);
+      ASSERT_GE(needed.size(), 9U);
+      // It comes in from beyond the edge, and leaves behind the pause button.
+      ASSERT_TRUE(rig.waitUntil([&] { return rig.shows("banner"); }));
+      while (rig.shows("banner")) {
+        const DisplayObject& banner = rig.object("banner");
+        for (const auto& each : needed) {
+          if (!each || each->alpha == 0) continue;
+          ASSERT_TRUE(each->contentBounds().intersected(banner.contentBounds()).empty())
+              << each->name << " at " << rig.stage().timers.now().count() << " ms";
+        }
+        const auto front = rig.shown();
+        EXPECT_LT(std::ranges::find(front, &rig.object("pauseBtn")), std::ranges::find(front, &banner));
+        rig.step();
+      }
     }
   }
 }

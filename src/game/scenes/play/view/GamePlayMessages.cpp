@@ -14,8 +14,11 @@ namespace {
 
 constexpr engine::Gradient kComboOrange{rgb(255, 230, 120), rgb(255, 140, 20)};
 
-/// Banners cross the front of the counter, below the payments that rise over the customers' heads.
-constexpr double kBannerLaneAboveBottom = 114;
+/// Banners cross the ceiling beam, over the counters but clear of the payments that rise over the customers' heads, of
+/// the orders beside them and of the containers on the table; they stop short of the pause button.
+constexpr double kBannerY = 21;
+constexpr double kBannerScale = 0.8;
+constexpr double kPauseRoom = 52;
 
 std::function<void()> removal(DisplayObject& object) {
   return [&object] { object.remove(); };
@@ -29,22 +32,20 @@ void keepOnScreen(DisplayObject& popup, double width) {
   popup.x = std::max(screen.left() + half, std::min(popup.x, screen.right() - half));
 }
 
-double bannerLane(const engine::Screen& screen) {
-  return screen.height - kBannerLaneAboveBottom;
-}
-
 Style headline(const engine::Screen& screen, double size, Fill fill) {
   return primary(size, fill).outlined(2, kInk).shadowed().fitted(screen.width - 50);
 }
 
-/// A message on a cloth banner tied at both ends, which keeps it legible over a richly decorated wall.
+/// A message on a cloth banner tied at both ends, which keeps it legible over a richly decorated wall. It stands in
+/// its lane, centred on the screen, when slid to its middle.
 Group& addBanner(Group& parent, std::string text, const Style& style) {
   constexpr double kSideRoom = 14, kEndWidth = 46, kEndOverlap = 3;
+  const engine::Screen& screen = parent.stage().screen;
   const ImageSheet sheet = parent.stage().assets.sheet("game/game_ui_2");
-  auto& banner = parent.add<Group>().named("banner");
+  auto& banner = parent.add<Group>().named("banner").scaled(kBannerScale).at(screen.width / 2, kBannerY);
   auto& cloth = banner.add<Image>(sheet["banner_cloth"]);
-  // The tied ends as well as the letters stay on the screen.
-  const double room = parent.stage().screen.width - 2 * (kSideRoom + kEndWidth - kEndOverlap) - 8;
+  // The tied ends as well as the letters stay between the pause buttons' places on either side.
+  const double room = (screen.width - 2 * kPauseRoom) / kBannerScale - 2 * (kSideRoom + kEndWidth - kEndOverlap);
   auto& letters =
       addText(banner, std::move(text), style.fitted(style.maxWidth > 0 ? std::min(style.maxWidth, room) : room));
   const double half = letters.width() / 2 + kSideRoom;
@@ -97,7 +98,8 @@ void GamePlayView::showComboBreakText(Vec2 position) {
 void GamePlayView::showBossWarning() {
   const engine::Screen& screen = stage().screen;
   const Style style = secondary(30, GOLDCOLOR).outlined(2, kInk).fitted(screen.width - 50);
-  auto& warning = addBanner(*this, i18n_("incomingboss"), style).at(screen.width / 2, bannerLane(screen));
+  auto& warning = addBanner(*this, i18n_("incomingboss"), style);
+  slidingText_ = warning;
   warning.tweenTo({.alpha = 0.5});
   warning.tweenTo({.alpha = 1, .delay = 500ms});
   warning.tweenTo({.alpha = 0.5, .delay = 1000ms});
@@ -111,7 +113,9 @@ void GamePlayView::showSlidingText(std::string_view message, Action then) {
 void GamePlayView::slide(std::string text, std::string_view tag, Action then) {
   const engine::Screen& screen = stage().screen;
   auto& message = addBanner(*this, std::move(text), headline(screen, 30, GOLDWHITEGRAD));
-  slidingText_ = message.at(screen.left() - message.width() / 2, bannerLane(screen));
+  slidingText_ = message.at(screen.left() - message.width() / 2, message.y);
+  // It passes behind the pause button on its way out.
+  if (pauseBtn) pauseBtn->toFront();
   message.tweenTo({.x = screen.width / 2, .ease = Ease::outExpo, .tag = tag});
   message.tweenTo({.x = screen.right() + message.width() / 2,
                    .delay = 1500ms,

@@ -126,6 +126,8 @@ void GamePlayView::drawSpecialBossBar(Millis goal) {
                             .at(stage().screen.width / 2, 32)
                             .scaled(380 / base.size.x, 13 / base.size.y)
                             .named("specialBossTimerBar");
+  // The warning of the boss stays in front of the bar that his fight will drain.
+  if (slidingText_) slidingText_->toFront();
 }
 
 void GamePlayView::startSpecialBossTimer(Action onTimeUp) {

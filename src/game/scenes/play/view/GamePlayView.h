@@ -94,6 +94,7 @@ private:
   const I18n& i18n_;
   Ui& ui_;
   ImageSheet gameUi_, tableItem_;
+  /// The banner on the screen, which stays in front of what comes after it.
   Ref<Group> slidingText_;
   bool isPaused_ = false;
 };
