@@ -18,6 +18,8 @@ constexpr Tour kTours[] = {
     {"map", tourMap},
     {"mapJapan", tourMap, "japan"},
     {"mapKorea", tourMap, "korea"},
+    {"mapTaiwan", tourMap, "taiwan"},
+    {"mapChina", tourMap, "china"},
     {"hubTutorial", tourHubTutorial},
     {"dailyDiamond", tourDailyDiamond},
     {"newsletter", tourNewsletter},
