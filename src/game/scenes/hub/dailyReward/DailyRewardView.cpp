@@ -1,5 +1,6 @@
 #include "game/scenes/hub/dailyReward/DailyRewardView.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/widgets/ScrollView.h"
@@ -19,6 +20,10 @@ constexpr double kSubtitleY = 81;
 /// The arrows stand at the ends of the runner, beside the window that the slots scroll in.
 constexpr double kArrowRoom = 56;
 
+/// Today's slot stands a little left of the window's middle, so that more of what is to come shows.
+constexpr double kTodayShift = -10;
+constexpr double kSlotHalfWidth = 50;
+
 /// The popup's slot stands at the left end of its plate, which the lines share with it.
 constexpr double kPopupSlotX = -125, kPopupLinesX = 14, kPopupLinesWidth = 165;
 constexpr char kFinalDish[] = "rice_aburitoro";
@@ -33,6 +38,19 @@ Image& addIcon(Group& parent, const DailyRewardRecord& reward) {
 /// Low enough to stay clear of the stamp.
 void addCaption(Group& slot, std::string text) {
   addText(slot, std::move(text), secondary(12, kInk).fitted(80)).at(0, 34);
+}
+
+/// The window that the slots scroll in, narrowed on both sides where it would otherwise end on a sliver of a slot,
+/// which reads as a stray line rather than as more to come. Narrowing both sides keeps today's slot in its place.
+Box stripWindow(const Box& visible) {
+  Box window{visible.left + kArrowRoom, visible.top, visible.right - kArrowRoom, visible.bottom};
+  const double today = window.width() / 2 + kTodayShift;
+  const double sliver = std::fmod(window.width() - today + kSlotHalfWidth, kSlotDistance);
+  if (sliver < kSlotDistance / 4) {
+    window.left += sliver;
+    window.right -= sliver;
+  }
+  return window;
 }
 
 std::string amountOf(const DailyRewardRecord& reward) {
@@ -80,8 +98,7 @@ void DailyRewardView::addTitle() {
 
 void DailyRewardView::addStampStrip() {
   const int dayCount = static_cast<int>(allRewards_.size());
-  const Box visible = screen_.visible();
-  const Box window{visible.left + kArrowRoom, visible.top, visible.right - kArrowRoom, visible.bottom};
+  const Box window = stripWindow(screen_.visible());
   auto& strip =
       add<engine::ScrollView>(engine::ScrollOptions{.box = window,
                                                     .axis = engine::Axis::horizontal,
@@ -91,7 +108,7 @@ void DailyRewardView::addStampStrip() {
   for (int day = 1; day <= dayCount; ++day) {
     const DailyRewardRecord& reward = allRewards_[day - 1];
     auto& slot = addSlot(strip.content(), reward, reward.reward == "diamond" ? "special" : "normal")
-                     .at(window.width() / 2 - 10 + kSlotDistance * (day - 1), onPage(kStripY) - window.top)
+                     .at(window.width() / 2 + kTodayShift + kSlotDistance * (day - 1), onPage(kStripY) - window.top)
                      .named(reward.rewardId);
     if (reward.claimed) {
       addStamp(slot);

@@ -124,9 +124,9 @@ void MainMenuView::animateDailyDiamond() {
   auto& prize = add<Group>().at(screen.center().x, screen.height + kOffstage);
   startSpinning(prize.add<Image>(stage().assets.sheet(kStagesSheet)["shine_unlocked"]));
   prize.add<Image>(stage().assets.sheet(kButtonsSheet)["btn_diamond"]).scaled(1.6);
-  // On a plate, which hides the dimmed labels of the map behind it.
+  // On a plate, just under the diamond and clear of the buttons of the map, whose labels would show through it.
   addTextPlate(prize, i18n_("dailydiamondreward"), primary(30, GOLDCOLOR).outlined(2, kInk).fitted(screen.width - 80))
-      .at(0, 80);
+      .at(0, 50);
   prize.tweenTo({.y = screen.center().y, .ease = Ease::outQuad});
   prize.tweenTo({.y = -kOffstage, .delay = 1500ms, .ease = Ease::inQuad, .onComplete = [this, &prize] {
                    prize.remove();
