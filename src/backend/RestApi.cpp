@@ -44,7 +44,13 @@ bool RestApi::checksPassword(const std::string& path, const Request& request) co
          (method == "POST" && path == "users" && request.body.find("authData") == std::string::npos);
 }
 
-PasswordProof RestApi::provePassword(const std::string& path, const Request& request, const Locked& locked) {
+bool RestApi::onlyReads(const std::string& path, const Request& request) const {
+  const std::string method = methodOf(request);
+  return (method == "GET" && path.starts_with("classes/")) ||
+         (method == "POST" && (path == "functions/levelData" || path == "functions/getHelpers"));
+}
+
+PasswordProof RestApi::provePassword(const std::string& path, const Request& request, const Reading& reading) {
   const std::string method = methodOf(request);
   try {
     checkKeys(request);
@@ -52,7 +58,7 @@ PasswordProof RestApi::provePassword(const std::string& path, const Request& req
     if (method == "GET" && path == "login") {
       const std::string username = request.query["username"];
       std::optional<std::string> stored;
-      locked([&] { stored = accounts_.passwordHashOf(username); });
+      reading([&] { stored = accounts_.passwordHashOf(username); });
       return accounts_.checkPassword(request.query["password"], stored);
     }
   } catch (const Refusal&) {

@@ -9,17 +9,20 @@ class RestApi {
 public:
   explicit RestApi(const Context& context);
 
-  /// Runs `work` in a transaction under the server's lock.
-  using Locked = std::function<void(const std::function<void()>& work)>;
+  /// Runs `work`, which only reads, beside the transactions.
+  using Reading = std::function<void(const std::function<void()>& work)>;
 
-  /// The password work of a sign-up or a sign-in, done before `answer` and outside the lock, which `locked` takes
-  /// for what it reads. Nothing for any other request, and for one that `answer` will refuse anyway.
-  PasswordProof provePassword(const std::string& path, const Request& request, const Locked& locked);
+  /// The password work of a sign-up or a sign-in, done before `answer` and outside the lock, which `reading` reads
+  /// the stored hash in. Nothing for any other request, and for one that `answer` will refuse anyway.
+  PasswordProof provePassword(const std::string& path, const Request& request, const Reading& reading);
 
   /// Whether the request is a sign-up or a sign-in that hashes a password, as far as its head tells.
   bool checksPassword(const std::string& path, const Request& request) const;
 
-  /// Under the lock.
+  /// Whether the request only reads, so that `answer` may run beside the transactions.
+  bool onlyReads(const std::string& path, const Request& request) const;
+
+  /// Under the lock, or beside it for a request that only reads.
   Response answer(const std::string& path, const Request& request, const PasswordProof& proof);
 
 private:

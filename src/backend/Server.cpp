@@ -28,16 +28,22 @@ AccountsError::AccountsError(std::filesystem::path file, std::string_view reason
       file_(std::move(file)) {}
 
 struct Server::Implementation {
-  /// One request at a time, each in a savepoint of a transaction shared with those that wait, so that one which is
-  /// refused or fails changes nothing. A password is hashed before, so that a sign-in holds up nobody else.
+  /// One request that writes at a time, each in a savepoint of a transaction shared with those that wait, so that one
+  /// which is refused or fails changes nothing. Those that only read run beside them and each other, and a password
+  /// is hashed before, so that a sign-in holds up nobody else.
   Response answer(const Request& request) {
     try {
-      const auto locked = [this](const std::function<void()>& work) { exclusively(work); };
+      const auto reading = [this](const std::function<void()>& work) { store->read(work); };
       const PasswordProof proof = isRest(request)
-                                      ? rest.provePassword(request.path.substr(kRestRoot.size()), request, locked)
+                                      ? rest.provePassword(request.path.substr(kRestRoot.size()), request, reading)
                                       : PasswordProof();
       Response response;
-      exclusively([&] { response = route(request, proof); });
+      const auto work = [&] { response = route(request, proof); };
+      if (onlyReads(request)) {
+        store->read(work);
+      } else {
+        commits.run(work);
+      }
       return response;
     } catch (const Refusal& refusal) {
       return refusal.response();
@@ -48,9 +54,12 @@ struct Server::Implementation {
     }
   }
 
-  void exclusively(const std::function<void()>& work) { commits.run(work); }
-
   static bool isRest(const Request& request) { return request.path.starts_with(kRestRoot); }
+
+  bool onlyReads(const Request& request) const {
+    if (isRest(request)) return rest.onlyReads(request.path.substr(kRestRoot.size()), request);
+    return request.path.starts_with(kSocialRoot) && GraphApi::onlyReads(request);
+  }
 
   Response route(const Request& request, const PasswordProof& proof) {
     const std::string& path = request.path;

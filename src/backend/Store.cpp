@@ -6,6 +6,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include "backend/Server.h"
 #include "backend/store/PostgresStore.h"
@@ -16,6 +17,9 @@ namespace {
 
 /// Rows that one statement of a list may name at most.
 constexpr std::size_t kListPart = 500;
+/// Connections that a server reads on at most, however many cores it has: several servers share a PostgreSQL
+/// database, which takes 100 connections unless told otherwise.
+constexpr std::size_t kMostReaders = 16;
 
 /// One step of the schema's history. A step that has been taken never changes: a later one changes its work.
 struct Step {
@@ -151,6 +155,10 @@ std::unique_ptr<Store> Store::open(const ServerOptions& options) {
   }
   store->watch(options.onStatement);
   return store;
+}
+
+std::size_t Store::mostReaders() {
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, kMostReaders);
 }
 
 void Store::keepNewest(const std::string& table, const std::string& owner, int count, const std::string& order) {

@@ -61,6 +61,10 @@ public:
   /// work runs again from the start.
   virtual void transaction(const std::function<void()>& work) = 0;
 
+  /// Runs `work`, which only reads, on a connection of its own beside the transactions and the other reads, so that it
+  /// waits for no write. It sees the database as it was when it began, and a write in it fails.
+  virtual void read(const std::function<void()>& work) = 0;
+
   /// The steps of a statement's plan that read a whole table, in the database's own words.
   virtual std::vector<std::string> fullScans(const std::string& sql) = 0;
 
@@ -104,6 +108,9 @@ public:
 
 protected:
   enum class Dialect { sqlite, postgresql };
+
+  /// Connections that read at once, at most: as many as the cores that run them.
+  static std::size_t mostReaders();
 
   explicit Store(Dialect dialect) : dialect_(dialect) {}
 

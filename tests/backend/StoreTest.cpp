@@ -1,3 +1,5 @@
+#include <future>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -50,9 +52,40 @@ TEST_F(BackendStore, EveryQueryOfTheGamesCallsFindsItsRowsThroughAnIndex) {
   for (const std::string& sql : statements) EXPECT_THAT(store->fullScans(sql), IsEmpty()) << sql;
 }
 
+TEST_F(BackendStore, AReadWaitsForNoWriteAndSeesOnlyWhatIsCommitted) {
+  std::atomic<bool> holding = false;
+  std::latch held(1);
+  std::promise<void> read;
+  std::atomic<bool> gaveUp = false;
+  options.onStatement = [&](const std::string& sql) {
+    if (!sql.starts_with("UPDATE account SET") || !holding.exchange(false)) return;
+    held.count_down();
+    // Should the read wait for this write, the write goes on within the client's patience, so that the test fails.
+    gaveUp = read.get_future().wait_for(std::chrono::seconds(3)) != std::future_status::ready;
+  };
+  restart();
+  const Player ann = signUp("ann");
+  call(ann, "submitHighScore", {{"stageResults", {{{"regionId", "region_1_1"}, {"newXp", 50}, {"beatBoss", true}}}}});
+  const Json where = {{"user", {{"$inQuery", {{"className", "_User"}, {"where", {{"objectId", ann.id}}}}}}}};
+  const auto shownExperience = [&] {
+    const Answer answer = query("HighScore", {{"where", where.dump()}, {"include", "user"}});
+    EXPECT_EQ(answer.status, 200);
+    return answer.json["results"][0]["user"]["userXp"];
+  };
+
+  holding = true;
+  std::jthread push([&] { EXPECT_EQ(update(ann, {{"userXp", 300}}).status, 200); });
+  held.wait();
+  EXPECT_EQ(shownExperience(), 0);
+  read.set_value();
+  push.join();
+  EXPECT_FALSE(gaveUp);
+  EXPECT_EQ(shownExperience(), 300);
+}
+
 TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
   if (onPostgresql()) GTEST_SKIP() << "older servers kept their database in SQLite alone";
-  options.dataFolder = folder / "data";
+  options.dataFolder = folder / "old";
   std::filesystem::create_directories(options.dataFolder);
   {
     sqlite::Database old(options.dataFolder / "backend.db");

@@ -51,7 +51,12 @@ Json Identity::authData() const {
           {"facebookId", id}};
 }
 
-Wire::Wire() : options{.passwordCost = kLowestPasswordCost, .now = [this] { return now.load(); }, .seed = 1} {}
+// On SQLite in a folder, so that reads run on connections of their own as they do in a server that players use.
+Wire::Wire()
+    : options{.dataFolder = onPostgresql() ? std::filesystem::path() : folder / "data",
+              .passwordCost = kLowestPasswordCost,
+              .now = [this] { return now.load(); },
+              .seed = 1} {}
 
 bool Wire::onPostgresql() {
   const char* store = std::getenv("TAMBERLO_TEST_STORE");

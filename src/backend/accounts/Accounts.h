@@ -22,9 +22,9 @@ public:
 
   /// Outside the lock: the hash of a sign-up's password.
   PasswordProof hashOfNewPassword(const Json& fields) const;
-  /// Outside the lock: checks a sign-in's password against the hash that `storedHash` reads under the lock.
+  /// Outside the lock: checks a sign-in's password against the hash that `passwordHashOf` read.
   PasswordProof checkPassword(const std::string& password, const std::optional<std::string>& storedHash) const;
-  /// Under the lock. None for an unknown name, and for an account that signs in with an identity alone.
+  /// None for an unknown name, and for an account that signs in with an identity alone.
   std::optional<std::string> passwordHashOf(const std::string& username);
 
   /// Applies the changes, or links the identity in `authData`. An update whose id was seen before changes nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace backend {
 
-/// The server's repeatable chance. Not for secrets.
+/// The server's repeatable chance, which requests draw from at once. Not for secrets.
 class Chance {
 public:
   explicit Chance(std::optional<std::uint64_t> seed) : generator_(seed ? *seed : std::random_device()()) {}
@@ -17,14 +18,19 @@ public:
   std::string freshId(std::string_view alphabet, std::size_t length, const auto& taken) {
     std::string id(length, ' ');
     do {
+      const std::scoped_lock lock(mutex_);
       for (char& letter : id) letter = alphabet[generator_() % alphabet.size()];
     } while (taken(id));
     return id;
   }
 
-  void shuffle(auto& items) { std::shuffle(items.begin(), items.end(), generator_); }
+  void shuffle(auto& items) {
+    const std::scoped_lock lock(mutex_);
+    std::shuffle(items.begin(), items.end(), generator_);
+  }
 
 private:
+  std::mutex mutex_;
   std::mt19937_64 generator_;
 };
 

@@ -11,6 +11,9 @@ public:
 
   Response answer(const std::string& path, const Request& request);
 
+  /// Whether the request only reads, so that `answer` may run beside the transactions.
+  static bool onlyReads(const Request& request) { return request.method == "GET"; }
+
 private:
   Json get(const Person& me, const std::string& path);
   Json post(const Person& me, const std::string& path, const Parameters& form);

@@ -107,86 +107,21 @@ bool readsRows(std::string_view sql) {
 
 }  // namespace
 
-void PostgresStore::Closer::operator()(pg_conn* connection) const {
+PostgresStore::Link::Link(std::string address) : address_(std::move(address)) {
+  connect();
+}
+
+PostgresStore::Link::~Link() = default;
+
+void PostgresStore::Link::Closer::operator()(pg_conn* connection) const {
   PQfinish(connection);
 }
 
-PostgresStore::PostgresStore(const std::string& address) : Store(Dialect::postgresql), address_(address) {
-  reconnect();
-  // Servers that start together take their turns, and all but the first find the schema up to date.
-  const std::string lock = fmt::format("SELECT pg_advisory_lock({})", kUpgradeLock);
-  const std::string unlock = fmt::format("SELECT pg_advisory_unlock({})", kUpgradeLock);
-  runPlain(lock);
-  try {
-    upgrade();
-  } catch (...) {
-    runPlain(unlock);
-    throw;
-  }
-  runPlain(unlock);
+void PostgresStore::Link::keepUp() {
+  if (PQstatus(connection_.get()) != CONNECTION_OK) connect();
 }
 
-PostgresStore::~PostgresStore() = default;
-
-void PostgresStore::transaction(const std::function<void()>& work) {
-  for (int attempt = 1;; ++attempt) {
-    if (PQstatus(connection_.get()) != CONNECTION_OK) reconnect();
-    runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ");
-    try {
-      work();
-      runPlain("COMMIT");
-      return;
-    } catch (const Collision&) {
-      PQclear(PQexec(connection_.get(), "ROLLBACK"));
-      if (attempt == kMostAttempts) throw;
-    } catch (...) {
-      PQclear(PQexec(connection_.get(), "ROLLBACK"));
-      throw;
-    }
-  }
-}
-
-std::vector<std::string> PostgresStore::fullScans(const std::string& sql) {
-  if (!readsRows(sql)) return {};
-  const std::string& name = prepared(sql);
-  const Result description = checked(PQdescribePrepared(connection_.get(), name.c_str()), connection_.get());
-  std::vector<std::string> nulls(PQnparams(description.get()), "NULL");
-  // The plan for any values, and an index wherever one can serve.
-  runPlain("BEGIN");
-  runPlain("SET LOCAL enable_seqscan = off");
-  runPlain("SET LOCAL plan_cache_mode = force_generic_plan");
-  std::vector<std::string> scans;
-  const std::string explain = fmt::format("EXPLAIN EXECUTE {}({})", name, fmt::join(nulls, ", "));
-  const Result plan = checked(PQexec(connection_.get(), explain.c_str()), connection_.get());
-  for (int row = 0; row < PQntuples(plan.get()); ++row) {
-    const std::string step = PQgetvalue(plan.get(), row, 0);
-    if (step.find("Seq Scan") != step.npos) scans.push_back(step);
-  }
-  runPlain("ROLLBACK");
-  return scans;
-}
-
-void PostgresStore::perform(const Statement& statement, const std::function<void(const Row&)>& onRow) {
-  const std::string& name = prepared(statement.sql);
-  std::vector<std::optional<std::string>> texts;
-  for (const SqlValue& value : statement.values) texts.push_back(textOf(value));
-  std::vector<const char*> values;
-  for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
-  const Result result = checked(PQexecPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()),
-                                               values.data(), nullptr, nullptr, 0),
-                                connection_.get());
-  if (!onRow) return;
-  auto names = std::make_shared<std::vector<std::string>>();
-  for (int column = 0; column < PQnfields(result.get()); ++column) names->emplace_back(PQfname(result.get(), column));
-  for (int row = 0; row < PQntuples(result.get()); ++row) {
-    std::vector<SqlValue> columns;
-    for (int column = 0; column < PQnfields(result.get()); ++column)
-      columns.push_back(valueAt(result.get(), row, column));
-    onRow(Row(names, std::move(columns)));
-  }
-}
-
-void PostgresStore::reconnect() {
+void PostgresStore::Link::connect() {
   prepared_.clear();
   connection_.reset(PQconnectdb(address_.c_str()));
   if (PQstatus(connection_.get()) != CONNECTION_OK) {
@@ -198,15 +133,119 @@ void PostgresStore::reconnect() {
       connection_.get(), [](void*, const char*) {}, nullptr);
 }
 
-const std::string& PostgresStore::prepared(const std::string& sql) {
+void PostgresStore::Link::runPlain(const std::string& sql) {
+  checked(PQexec(connection_.get(), sql.c_str()), connection_.get());
+}
+
+void PostgresStore::Link::rollBack() {
+  PQclear(PQexec(connection_.get(), "ROLLBACK"));
+}
+
+const std::string& PostgresStore::Link::prepared(const std::string& sql) {
   if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
   std::string name = fmt::format("statement{}", prepared_.size() + 1);
   checked(PQprepare(connection_.get(), name.c_str(), numbered(sql).c_str(), 0, nullptr), connection_.get());
   return prepared_.emplace(sql, std::move(name)).first->second;
 }
 
-void PostgresStore::runPlain(const std::string& sql) {
-  checked(PQexec(connection_.get(), sql.c_str()), connection_.get());
+PostgresStore::PostgresStore(const std::string& address)
+    : Store(Dialect::postgresql),
+      address_(address),
+      writer_(address),
+      readers_(mostReaders(), [this] { return std::make_unique<Link>(address_); }) {
+  // Servers that start together take their turns, and all but the first find the schema up to date.
+  const std::string lock = fmt::format("SELECT pg_advisory_lock({})", kUpgradeLock);
+  const std::string unlock = fmt::format("SELECT pg_advisory_unlock({})", kUpgradeLock);
+  writer_.runPlain(lock);
+  try {
+    upgrade();
+  } catch (...) {
+    writer_.runPlain(unlock);
+    throw;
+  }
+  writer_.runPlain(unlock);
+}
+
+PostgresStore::~PostgresStore() = default;
+
+void PostgresStore::transaction(const std::function<void()>& work) {
+  for (int attempt = 1;; ++attempt) {
+    writer_.keepUp();
+    writer_.runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ");
+    try {
+      work();
+      writer_.runPlain("COMMIT");
+      return;
+    } catch (const Collision&) {
+      writer_.rollBack();
+      if (attempt == kMostAttempts) throw;
+    } catch (...) {
+      writer_.rollBack();
+      throw;
+    }
+  }
+}
+
+void PostgresStore::read(const std::function<void()>& work) {
+  readers_.lend([&](Link& reader) {
+    reader.keepUp();
+    // One snapshot for all of the work's statements; a transaction that only reads never collides.
+    reader.runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    try {
+      work();
+    } catch (...) {
+      reader.rollBack();
+      throw;
+    }
+    reader.runPlain("COMMIT");
+  });
+}
+
+std::vector<std::string> PostgresStore::fullScans(const std::string& sql) {
+  if (!readsRows(sql)) return {};
+  const std::string& name = writer_.prepared(sql);
+  PGconn* connection = writer_.handle();
+  const Result description = checked(PQdescribePrepared(connection, name.c_str()), connection);
+  std::vector<std::string> nulls(PQnparams(description.get()), "NULL");
+  // The plan for any values, and an index wherever one can serve.
+  writer_.runPlain("BEGIN");
+  writer_.runPlain("SET LOCAL enable_seqscan = off");
+  writer_.runPlain("SET LOCAL plan_cache_mode = force_generic_plan");
+  std::vector<std::string> scans;
+  const std::string explain = fmt::format("EXPLAIN EXECUTE {}({})", name, fmt::join(nulls, ", "));
+  const Result plan = checked(PQexec(connection, explain.c_str()), connection);
+  for (int row = 0; row < PQntuples(plan.get()); ++row) {
+    const std::string step = PQgetvalue(plan.get(), row, 0);
+    if (step.find("Seq Scan") != step.npos) scans.push_back(step);
+  }
+  writer_.runPlain("ROLLBACK");
+  return scans;
+}
+
+void PostgresStore::perform(const Statement& statement, const std::function<void(const Row&)>& onRow) {
+  Link& on = link();
+  const std::string& name = on.prepared(statement.sql);
+  std::vector<std::optional<std::string>> texts;
+  for (const SqlValue& value : statement.values) texts.push_back(textOf(value));
+  std::vector<const char*> values;
+  for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
+  const Result result = checked(
+      PQexecPrepared(on.handle(), name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0),
+      on.handle());
+  if (!onRow) return;
+  auto names = std::make_shared<std::vector<std::string>>();
+  for (int column = 0; column < PQnfields(result.get()); ++column) names->emplace_back(PQfname(result.get(), column));
+  for (int row = 0; row < PQntuples(result.get()); ++row) {
+    std::vector<SqlValue> columns;
+    for (int column = 0; column < PQnfields(result.get()); ++column)
+      columns.push_back(valueAt(result.get(), row, column));
+    onRow(Row(names, std::move(columns)));
+  }
+}
+
+PostgresStore::Link& PostgresStore::link() {
+  Link* reader = readers_.lent();
+  return reader ? *reader : writer_;
 }
 
 }  // namespace backend

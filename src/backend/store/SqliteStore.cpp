@@ -7,15 +7,25 @@
 namespace backend {
 namespace {
 
+constexpr const char* kInMemory = ":memory:";
+
 std::filesystem::path fileIn(const std::filesystem::path& folder) {
-  if (folder.empty()) return ":memory:";
+  if (folder.empty()) return kInMemory;
   std::filesystem::create_directories(folder);
   return folder / "backend.db";
 }
 
+void check(sqlite::Database& database, const Statement& statement) {
+  if (!database.run(statement)) throw std::runtime_error(database.lastError());
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder) try : Store(Dialect::sqlite), database_(fileIn(folder)) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder) try
+    : Store(Dialect::sqlite),
+      file_(fileIn(folder)),
+      writer_(file_),
+      readers_(mostReaders(), [this] { return openReader(); }) {
   run("PRAGMA busy_timeout = 2000");
   // A commit waits for the disk: the game forgets its journal as soon as it hears that an update was applied.
   run("PRAGMA journal_mode = WAL");
@@ -27,14 +37,34 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder) try : Store(Dialec
 }
 
 void SqliteStore::transaction(const std::function<void()>& work) {
+  const std::scoped_lock lock(writing_);
   run("BEGIN IMMEDIATE");
   try {
     work();
     run("COMMIT");
   } catch (...) {
-    database_.rollback();
+    writer_.rollback();
     throw;
   }
+}
+
+void SqliteStore::read(const std::function<void()>& work) {
+  if (file_ == kInMemory) {
+    const std::scoped_lock lock(writing_);
+    work();
+    return;
+  }
+  readers_.lend([&](sqlite::Database& reader) {
+    // One snapshot for all of the work's statements.
+    check(reader, {"BEGIN"});
+    try {
+      work();
+    } catch (...) {
+      reader.rollback();
+      throw;
+    }
+    check(reader, {"COMMIT"});
+  });
 }
 
 std::vector<std::string> SqliteStore::fullScans(const std::string& sql) {
@@ -60,9 +90,22 @@ void SqliteStore::perform(const Statement& statement, const std::function<void(c
     for (int index = 0; index < row.size(); ++index) values.push_back(row.valueAt(index));
     onRow(Row(names, std::move(values)));
   };
-  if (!database_.run(statement, onRow ? sqlite::Database::RowHandler(read) : nullptr)) {
-    throw std::runtime_error(database_.lastError());
+  sqlite::Database& database = connection();
+  if (!database.run(statement, onRow ? sqlite::Database::RowHandler(read) : nullptr)) {
+    throw std::runtime_error(database.lastError());
   }
+}
+
+sqlite::Database& SqliteStore::connection() {
+  sqlite::Database* reader = readers_.lent();
+  return reader ? *reader : writer_;
+}
+
+std::unique_ptr<sqlite::Database> SqliteStore::openReader() const {
+  auto reader = std::make_unique<sqlite::Database>(file_);
+  check(*reader, {"PRAGMA busy_timeout = 2000"});
+  check(*reader, {"PRAGMA query_only = ON"});
+  return reader;
 }
 
 }  // namespace backend

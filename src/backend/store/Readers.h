@@ -1,0 +1,92 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace backend {
+
+/// Connections that only read, each lent to one thread at a time. They are opened as they are first needed, up to a
+/// number; a thread that finds them all lent waits for one.
+template <class Connection>
+class Readers {
+public:
+  using Opener = std::function<std::unique_ptr<Connection>()>;
+
+  Readers(std::size_t most, Opener open) : most_(most), open_(std::move(open)) {}
+
+  /// Runs `work` with a connection of its own, which `lent` gives on this thread meanwhile.
+  void lend(const std::function<void(Connection&)>& work) {
+    std::unique_ptr<Connection> connection = take();
+    const Lending lending(this, connection.get());
+    try {
+      work(*connection);
+    } catch (...) {
+      giveBack(std::move(connection));
+      throw;
+    }
+    giveBack(std::move(connection));
+  }
+
+  /// The connection that this thread holds of these readers, or null.
+  Connection* lent() const { return lent_.owner == this ? lent_.connection : nullptr; }
+
+private:
+  struct Lent {
+    const Readers* owner = nullptr;
+    Connection* connection = nullptr;
+  };
+
+  /// Notes the connection for this thread for as long as it lives.
+  class Lending {
+  public:
+    Lending(const Readers* owner, Connection* connection) : before_(lent_) { lent_ = {owner, connection}; }
+    ~Lending() { lent_ = before_; }
+    Lending(const Lending&) = delete;
+    Lending& operator=(const Lending&) = delete;
+
+  private:
+    Lent before_;
+  };
+
+  std::unique_ptr<Connection> take() {
+    std::unique_lock lock(mutex_);
+    returned_.wait(lock, [this] { return !idle_.empty() || opened_ < most_; });
+    if (!idle_.empty()) {
+      std::unique_ptr<Connection> connection = std::move(idle_.back());
+      idle_.pop_back();
+      return connection;
+    }
+    ++opened_;
+    lock.unlock();
+    try {
+      return open_();
+    } catch (...) {
+      lock.lock();
+      --opened_;
+      returned_.notify_one();
+      throw;
+    }
+  }
+
+  void giveBack(std::unique_ptr<Connection> connection) {
+    {
+      const std::scoped_lock lock(mutex_);
+      idle_.push_back(std::move(connection));
+    }
+    returned_.notify_one();
+  }
+
+  inline static thread_local Lent lent_;
+
+  const std::size_t most_;
+  const Opener open_;
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  std::vector<std::unique_ptr<Connection>> idle_;
+  std::size_t opened_ = 0;
+};
+
+}  // namespace backend
