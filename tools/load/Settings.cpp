@@ -1,10 +1,29 @@
 #include "load/Settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <stdexcept>
 
 namespace load {
+namespace {
+
+/// The whole number that an option's value spells, of at least `least`.
+int countOf(const std::string& name, const std::string& value, int least) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+  if (error == std::errc::result_out_of_range) {
+    throw std::invalid_argument(fmt::format("{} {} is more than this tool can count", name, value));
+  }
+  if (error != std::errc() || end != value.data() + value.size() || count < least) {
+    throw std::invalid_argument(fmt::format("{} takes a whole number of at least {}, not \"{}\"", name, least, value));
+  }
+  return count;
+}
+
+}  // namespace
 
 Settings settingsFrom(const std::vector<std::string>& arguments) {
   Settings settings;
@@ -15,11 +34,14 @@ Settings settingsFrom(const std::vector<std::string>& arguments) {
       settings.database = value;
       continue;
     }
-    const std::map<std::string, int*> counts = {{"--servers", &settings.servers}, {"--accounts", &settings.accounts},
-                                                {"--clients", &settings.clients}, {"--seconds", &settings.seconds},
-                                                {"--idle", &settings.idle},       {"--slow", &settings.slow}};
+    // Each count, and the least that it can be.
+    const std::map<std::string, std::pair<int*, int>> counts = {
+        {"--servers", {&settings.servers, 1}}, {"--accounts", {&settings.accounts, 1}},
+        {"--clients", {&settings.clients, 1}}, {"--seconds", {&settings.seconds, 1}},
+        {"--idle", {&settings.idle, 0}},       {"--slow", {&settings.slow, 0}}};
     if (!counts.contains(name)) throw std::invalid_argument("unknown option " + name);
-    *counts.at(name) = std::stoi(value);
+    const auto [count, least] = counts.at(name);
+    *count = countOf(name, value, least);
   }
   if (arguments.size() % 2 != 0) throw std::invalid_argument(arguments.back() + " needs a value");
   if (settings.servers > 1 && settings.database.empty()) {
