@@ -30,33 +30,37 @@ Player makePlayer(Link& link, int number) {
   return player;
 }
 
-void makeLinkedAccount(Link& link, int number) {
+bool makeLinkedAccount(Link& link, int number) {
   Player player;
   makeIdentity(player, link, number);
   const Json authData = {
       {"facebook", {{"id", player.identity}, {"access_token", player.token}, {"expiration_date", "2099"}}}};
-  timed(nullptr, "", link, "POST", "/1/users", Json({{"authData", authData}, {"userXp", number % 100'000}}).dump(),
-        kKeys + kJson);
+  const Json made = timed(nullptr, "", link, "POST", "/1/users",
+                          Json({{"authData", authData}, {"userXp", number % 100'000}}).dump(), kKeys + kJson);
+  return made.contains("objectId");
 }
 
-std::vector<Player> makeAccounts(const std::vector<int>& ports, int accounts, int players) {
-  std::vector<Player> made(players);
+Accounts makeAccounts(const std::vector<int>& ports, int total, int players) {
+  Accounts accounts{.players = std::vector<Player>(players)};
   std::atomic<int> next = 0;
+  std::atomic<int> made = 0;
   std::vector<std::jthread> makers;
   for (int maker = 0; maker < kMakers; ++maker) {
     makers.emplace_back([&, maker] {
       Link link(ports[maker % ports.size()], loopbackAddress(maker));
-      for (int number = next++; number < accounts; number = next++) {
+      for (int number = next++; number < total; number = next++) {
         if (number < players) {
-          made[number] = makePlayer(link, number);
-        } else {
-          makeLinkedAccount(link, number);
+          accounts.players[number] = makePlayer(link, number);
+          if (!accounts.players[number].id.empty()) ++made;
+        } else if (makeLinkedAccount(link, number)) {
+          ++made;
         }
       }
     });
   }
   makers.clear();
-  return made;
+  accounts.made = made;
+  return accounts;
 }
 
 }  // namespace load

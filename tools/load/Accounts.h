@@ -16,12 +16,19 @@ struct Player {
   std::string identity, token;
 };
 
+/// The player, whose id is empty if the server did not make the account.
 Player makePlayer(Link& link, int number);
 
-/// An account that signs in with its identity alone, as one that the player linked.
-void makeLinkedAccount(Link& link, int number);
+/// An account that signs in with its identity alone, as one that the player linked. False if the server did not make
+/// it.
+bool makeLinkedAccount(Link& link, int number);
 
-/// `accounts` accounts, spread over the servers on `ports`; the first `players` of them are players, who are given.
-std::vector<Player> makeAccounts(const std::vector<int>& ports, int accounts, int players);
+struct Accounts {
+  std::vector<Player> players;
+  int made = 0;  ///< Those that the servers made.
+};
+
+/// `total` accounts, spread over the servers on `ports`; the first `players` of them are players.
+Accounts makeAccounts(const std::vector<int>& ports, int total, int players);
 
 }  // namespace load

@@ -41,10 +41,18 @@ private:
   /// The day's calls; each day sends or reads the friends' requests in turn.
   void playDay(int day);
   void pause() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(500, 1500)(random_)));
+    const auto [shortest, longest] = time_.pauses;
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution(shortest.count(), longest.count())(random_)));
   }
   const Player& other() {
     return everyone_[std::uniform_int_distribution<std::size_t>(0, everyone_.size() - 1)(random_)];
+  }
+  /// Another player than this one, as the server takes requests only for others. None if this one plays alone.
+  const Player* someoneElse() {
+    if (everyone_.size() < 2) return nullptr;
+    const Player& drawn = everyone_[std::uniform_int_distribution<std::size_t>(0, everyone_.size() - 2)(random_)];
+    return drawn.identity == player_.identity ? &everyone_.back() : &drawn;
   }
   Json call(const char* kind, const std::string& method, const std::string& target, const std::string& body,
             const std::string& headers) {
@@ -109,9 +117,10 @@ void Client::handInScores(int day, const Json& friends) {
 }
 
 void Client::tendRequests(int day) {
-  if (day % 2 == 0) {
-    call("requests", "POST", "/social/me/apprequests", "to=" + other().identity + "&data=requestStamina&message=Help",
-         kForm + bearer(player_));
+  const Player* recipient = day % 2 == 0 ? someoneElse() : nullptr;
+  if (recipient) {
+    call("requests", "POST", "/social/me/apprequests",
+         "to=" + recipient->identity + "&data=requestStamina&message=Help", kForm + bearer(player_));
   } else {
     call("requests", "GET", "/social/me/apprequests", "", bearer(player_));
   }

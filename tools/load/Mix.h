@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "load/Accounts.h"
@@ -10,10 +11,15 @@
 
 namespace load {
 
+/// The kinds of call that players make, under which their latencies are counted.
+inline const std::vector<std::string> kCallKinds = {"signin", "gamedata",    "helpers", "push",
+                                                    "scores", "leaderboard", "requests"};
+
 /// The stretch of time that the players play in, and where their calls are counted.
 struct Playtime {
   Clock::time_point start, end;
   Latencies& latencies;
+  std::pair<std::chrono::milliseconds, std::chrono::milliseconds> pauses;
 };
 
 /// Plays as the game does: a sign-in and the game data when the game starts, then day after day the helpers, the

@@ -75,7 +75,7 @@ void makeNoise(int idle, int slow, int port, int firstGroup, Clock::time_point e
 void probe(int port, in_addr from, Clock::time_point end, Latencies& latencies) {
   while (Clock::now() < end) {
     Link link(port, from);
-    timed(&latencies, "plain", link, "GET", "/1/classes/Announcement", "", kKeys + "Connection: close\r\n");
+    timed(&latencies, kPlainKind, link, "GET", "/1/classes/Announcement", "", kKeys + "Connection: close\r\n");
     std::this_thread::sleep_for(100ms);
   }
 }

@@ -15,7 +15,7 @@ inline constexpr int kSocketsPerAddress = 16;
 /// `end`. Each one that the server closes is opened again; `cut` counts the slow ones.
 void makeNoise(int idle, int slow, int port, int firstGroup, Clock::time_point end, std::atomic<int>& cut);
 
-/// A plain request on a connection of its own, ten times a second, counted as "plain".
+/// A plain request on a connection of its own, ten times a second, counted as `kPlainKind`.
 void probe(int port, in_addr from, Clock::time_point end, Latencies& latencies);
 
 }  // namespace load

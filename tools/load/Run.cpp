@@ -30,23 +30,26 @@ void playAll(const Settings& settings, const std::vector<int>& ports, const std:
 
 void run(const Settings& settings, std::ostream& out) {
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("tamberlo-load-{}", ::getpid());
-  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tamberlo-backend";
-  const Servers servers(program, settings.servers, settings.database, folder);
+  const Servers servers(backendProgram(), settings.servers, settings.database, folder);
   out << fmt::format("load_database {}\nload_servers {}\n", settings.database.empty() ? "sqlite" : "postgresql",
                      settings.servers)
       << std::flush;
 
   // The accounts, made by many clients at once; the first ones play.
   const auto setupStart = Clock::now();
-  const std::vector<Player> players = makeAccounts(servers.ports(), settings.accounts, settings.clients);
-  out << fmt::format("load_accounts {}\nload_accounts_made_s {:.0f}\nload_server_rss_made_mb {:.0f}\n",
-                     settings.accounts, millisecondsSince(setupStart) / 1000, servers.residentMb())
+  const Accounts accounts = makeAccounts(servers.ports(), settings.accounts, settings.clients);
+  const std::vector<Player>& players = accounts.players;
+  out << fmt::format("load_accounts {}\nload_accounts_made_s {:.0f}\nload_server_rss_made_mb {:.0f}\n", accounts.made,
+                     millisecondsSince(setupStart) / 1000, servers.residentMb())
       << std::flush;
 
-  Latencies latencies;
+  std::vector<std::string> kinds = kCallKinds;
+  kinds.emplace_back(kPlainKind);
+  Latencies latencies(kinds);
   std::atomic<int> cut = 0;
   const auto start = Clock::now();
-  playAll(settings, servers.ports(), players, {start, start + std::chrono::seconds(settings.seconds), latencies}, cut);
+  playAll(settings, servers.ports(), players,
+          {start, start + std::chrono::seconds(settings.seconds), latencies, settings.pauses}, cut);
   latencies.report(millisecondsSince(start) / 1000, out);
   out << fmt::format("load_slow_connections_cut {}\nload_server_rss_mb {:.0f}\nload_server_peak_rss_mb {:.0f}\n",
                      cut.load(), servers.residentMb(), servers.peakResidentMb());

@@ -41,6 +41,10 @@ std::pair<pid_t, int> start(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
+std::filesystem::path backendProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tamberlo-backend";
+}
+
 Servers::Servers(const std::filesystem::path& program, int count, const std::string& database,
                  const std::filesystem::path& folder) {
   for (int index = 0; index < count; ++index) {

@@ -8,6 +8,9 @@
 
 namespace load {
 
+/// The server's program, which lies beside this one.
+std::filesystem::path backendProgram();
+
 /// Server processes started for the run, each on a port of its own, and stopped with it.
 class Servers {
 public:

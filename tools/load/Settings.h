@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace load {
@@ -26,6 +28,8 @@ struct Settings {
   int seconds = 60;
   int idle = 500;
   int slow = 100;
+  /// Not an option: how long a player waits between two calls, at the least and at the most.
+  std::pair<std::chrono::milliseconds, std::chrono::milliseconds> pauses{500, 1500};
 };
 
 /// The settings of `--name value` pairs. Throws std::invalid_argument, with a message for the user, on what it cannot

@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "load/Accounts.h"
+#include "load/Calls.h"
+#include "load/Mix.h"
+#include "load/Noise.h"
+#include "load/Printed.h"
+#include "load/Run.h"
+#include "load/Servers.h"
+#include "support/TempFolder.h"
+
+namespace load {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::Pair;
+
+/// A server of its own, on SQLite in a folder of its own.
+class LoadServer : public testing::Test {
+protected:
+  TempFolder folder_;
+  Servers servers_{backendProgram(), 1, "", folder_.path()};
+  int port_ = servers_.ports().front();
+};
+
+/// A port that is taken and where nobody listens.
+class DeadPort {
+public:
+  DeadPort() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), size);
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+  }
+  DeadPort(const DeadPort&) = delete;
+  ~DeadPort() { ::close(socket_); }
+
+  int port() const { return port_; }
+
+private:
+  const int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int port_ = 0;
+};
+
+TEST_F(LoadServer, TimesAnsweredCallsAndCountsRefusedOrUnansweredOnesAsFailuresAlone) {
+  Latencies latencies;
+  Link link(port_, loopbackAddress(0));
+  EXPECT_EQ(timed(&latencies, "plain", link, "GET", "/1/classes/Announcement", "", kKeys).count("results"), 1);
+  // A push without a session is refused at once.
+  EXPECT_THAT(timed(&latencies, "push", link, "PUT", "/1/users/nobody", R"({"coin":1})", kKeys + kJson), IsEmpty());
+  const DeadPort dead;
+  Link nowhere(dead.port(), loopbackAddress(0));
+  EXPECT_THAT(timed(&latencies, "helpers", nowhere, "POST", "/1/functions/getHelpers", "{}", kKeys), IsEmpty());
+
+  std::ostringstream printed;
+  latencies.report(1, printed);
+  const auto figures = figuresIn(printed.str());
+  EXPECT_THAT(figures, IsSupersetOf({Pair("load_push_ms_p50", "nan"), Pair("load_helpers_ms_p99", "nan"),
+                                     Pair("load_requests_per_s", "0"), Pair("load_failed_requests", "2")}));
+  EXPECT_NE(figures.at("load_plain_ms_p50"), "nan");
+}
+
+TEST_F(LoadServer, MakesPlayersWhoSignInAndCountsOnlyTheAccountsMade) {
+  const Accounts accounts = makeAccounts({port_}, 12, 4);
+  EXPECT_EQ(accounts.made, 12);
+  ASSERT_EQ(accounts.players.size(), 4U);
+  for (const Player& player : accounts.players) {
+    EXPECT_THAT((std::vector{player.id, player.session, player.identity, player.token}), Each(Not(IsEmpty())));
+    Link link(port_, loopbackAddress(0));
+    const Json record = timed(nullptr, "", link, "GET",
+                              "/1/login?username=" + player.name + "&password=" + escaped(player.password), "", kKeys);
+    EXPECT_EQ(record.value("objectId", ""), player.id);
+  }
+
+  const DeadPort dead;
+  EXPECT_EQ(makeAccounts({dead.port()}, 5, 2).made, 0);
+}
+
+TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {
+  Settings settings{.accounts = 24, .clients = 10, .seconds = 1, .idle = 3, .slow = 2};
+  settings.pauses = {std::chrono::milliseconds(1), std::chrono::milliseconds(5)};
+  std::ostringstream printed;
+  run(settings, printed);
+
+  const auto figures = figuresIn(printed.str());
+  std::vector<std::string> names = {
+      "load_database",           "load_servers",           "load_accounts",        "load_accounts_made_s",
+      "load_server_rss_made_mb", "load_requests_per_s",    "load_failed_requests", "load_slow_connections_cut",
+      "load_server_rss_mb",      "load_server_peak_rss_mb"};
+  for (const char* kind : {"signin", "gamedata", "helpers", "push", "scores", "leaderboard", "requests", "plain"}) {
+    names.push_back(fmt::format("load_{}_ms_p50", kind));
+    names.push_back(fmt::format("load_{}_ms_p99", kind));
+  }
+  for (const std::string& name : names) {
+    ASSERT_TRUE(figures.contains(name)) << name;
+    if (name != "load_database") {
+      EXPECT_NE(figures.at(name), "nan") << name;
+    }
+  }
+  EXPECT_EQ(figures.size(), names.size());
+  EXPECT_THAT(figures, IsSupersetOf({Pair("load_database", "sqlite"), Pair("load_servers", "1"),
+                                     Pair("load_accounts", "24"), Pair("load_failed_requests", "0")}));
+}
+
+}  // namespace
+}  // namespace load
