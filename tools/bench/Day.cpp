@@ -7,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/window/Window.h"
 #include "game/scenes/play/gamePlay/GamePlayController.h"
+#include "game/scenes/play/gamePlay/Shop.h"
 #include "support/game/Player.h"
 #include "support/game/Restaurant.h"
 
@@ -28,7 +29,7 @@ public:
     db().addDiamond(1000);
     player_.enterStage("region_1_10", fillTable(*this));
     player_.answerDialog();
-    day().view.addOperationTime(3600);
+    addOperationTime(day(), 3600);
   }
 
   /// Plays on until that many frames have had five guests seated and a combo running. After every frame the listener
@@ -54,7 +55,7 @@ public:
   }
 
 private:
-  const PlayDay& day() const { return dynamic_cast<GamePlayController&>(*scenes().current()).day(); }
+  PlayDay& day() const { return dynamic_cast<GamePlayController&>(*scenes().current()).day(); }
 
   bool isBusy() const {
     const auto isTaken = [](const Seat& seat) { return static_cast<bool>(seat.occupied); };

@@ -49,7 +49,7 @@ TEST(Medals, AreEarnedFarAboveTheTargetAndLengthenTheNextDays) {
   const auto openDay = [&] {
     player.enterStage(kStage);
     player.answerDialog();
-    return dynamic_cast<GamePlayController&>(*rig.scenes().current()).day().view.countDownTimer->totalTime;
+    return dynamic_cast<GamePlayController&>(*rig.scenes().current()).day().state.clock.totalTime;
   };
 
   const int firstDay = openDay();

@@ -281,7 +281,7 @@ TEST(Store, SellsWhatShowsAndCountsInTheNextDayOfEveryEdition) {
     Player(rig).enterStage(stage);
 
     const PlayDay& day = dynamic_cast<GamePlayController&>(*rig.scenes().current()).day();
-    EXPECT_EQ(day.view.countDownTimer->totalTime, 60 + extraTime);
+    EXPECT_EQ(day.state.clock.totalTime, 60 + extraTime);
     EXPECT_DOUBLE_EQ(day.state.prices.extraSushiPrice, 1 + extraPrice / 100.0);
     EXPECT_EQ(day.state.extraPatient, 3);
     EXPECT_TRUE(rig.shows("mascot"));

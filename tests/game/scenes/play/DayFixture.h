@@ -51,9 +51,9 @@ protected:
     player.dragDishTo(order.guest);
   }
 
-  const PlayDay& day() const { return dynamic_cast<GamePlayController&>(*scenes().current()).day(); }
-  double score() const { return day().view.dailyTargetBar->getBarValue(); }
-  int secondsLeft() const { return day().view.countDownTimer->totalTime - day().view.countDownTimer->currentTime; }
+  PlayDay& day() const { return dynamic_cast<GamePlayController&>(*scenes().current()).day(); }
+  double score() const { return day().state.score; }
+  int secondsLeft() const { return day().state.clock.secondsLeft(); }
   int stockOf(std::string_view itemId) const { return getItem(db(), itemId)->quantity; }
   ChangeSet journal() const { return getAllOperations(db()); }
 

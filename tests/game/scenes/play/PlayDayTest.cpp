@@ -130,7 +130,7 @@ TEST_F(Day, AGuestWhoIsLeavingWhenTheTargetIsReachedPaysOnce) {
     };
     player.playUntil(
         [&] { return std::ranges::any_of(day().state.friendsHolder, isOnTheWay) && !player.orders().empty(); });
-    day().view.dailyTargetBar->setGoalValue(score() + 1);
+    day().state.subRegion.target = score() + 1;
     serveNextOrder();
     ASSERT_TRUE(day().state.missionComplete);
     wait(8s);

@@ -1,5 +1,6 @@
 #include "DayFixture.h"
 #include "game/scenes/play/dialogs/ContinueController.h"
+#include "game/scenes/play/gamePlay/Shop.h"
 #include "game/scenes/play/table/IngredientContainer.h"
 #include "support/game/Restaurant.h"
 
@@ -56,18 +57,25 @@ TEST_F(PlayScreen, DecorationsGrowWithTheirGrade) {
 }
 
 TEST_F(PlayScreen, TheClockShowsZeroForASecondBeforeTheTimeIsUp) {
-  auto& clock = stage().system().add<CountDownTimer>(600).at(100, 100);
-  const auto reading = [&] {
+  const auto reading = [&](const DisplayObject& clock) {
     std::string digits;
     for (const Text* text : shown<Text>(&clock)) digits.insert(0, text->text());
     return digits;
   };
-  EXPECT_EQ(reading(), "10:00");
-  clock.addTime(30);
-  EXPECT_EQ(reading(), "10:30");
-  for (int second = 0; second < 630; ++second) ASSERT_TRUE(clock.tick());
-  EXPECT_FALSE(clock.tick());
-  EXPECT_EQ(reading(), "0:00");
+  EXPECT_EQ(reading(stage().system().add<CountDownTimer>(630).at(100, 100)), "10:30");
+
+  openShop("region_1_1", 1'000'000);
+  const DisplayObject& clock = object("countDownTimer");
+  addOperationTime(day(), 30);
+  EXPECT_EQ(reading(clock), "1:30");
+  wait(1s);
+  EXPECT_EQ(reading(clock), "1:29");
+  ASSERT_TRUE(waitUntil([&] { return reading(clock) == "0:00"; }, 90s));
+  wait(900ms);
+  EXPECT_TRUE(day().state.tickClockTimer.active());
+  wait(200ms);
+  EXPECT_FALSE(day().state.tickClockTimer.active());
+  EXPECT_EQ(reading(clock), "0:00");
 }
 
 TEST_F(PlayScreen, AmountsReadInThousandsAndAPaymentAtTheEdgeKeepsItsOutlineOnTheScreen) {

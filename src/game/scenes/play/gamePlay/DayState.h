@@ -7,12 +7,25 @@
 
 namespace game {
 
+/// The day's opening hours in whole seconds. It counts the ticks that it is given, and has none of its own.
+struct DayClock {
+  int totalTime = 0;
+  /// The ticks counted so far.
+  int currentTime = 0;
+
+  int secondsLeft() const { return totalTime - currentTime; }
+  /// False from the tick after the one that reached 0:00.
+  bool tick() { return totalTime - ++currentTime >= 0; }
+  /// Opens the day again with all of its time.
+  void reset() { currentTime = 0; }
+};
+
 struct Seat {
   double x = 0;
   Ref<FriendController> occupied;
 };
 
-/// Everything that a play day knows about itself.
+/// Everything that a play day knows about itself. The rules change it, and the view only shows it.
 struct DayState {
   // What the day was set up with.
   RegionRecord subRegion;
@@ -32,10 +45,13 @@ struct DayState {
   /// How many guests have been made.
   int tutFriendCount = 0;
   bool isGameStarted = false;
+  DayClock clock;
   double dailyEarning = 0;
   engine::Timer walkInTimer, tickClockTimer, closeShopTimer, staminaTrialTimer;
 
   // Serving.
+  /// The points scored towards the stage's target.
+  double score = 0;
   /// Dishes served in a row.
   int combo = 0;
   /// The ingredient used last was not the helper's.
@@ -64,5 +80,14 @@ struct DayState {
   /// From reaching the target until the boss walks in, the player has nothing to do.
   bool isBonusTime = false;
 };
+
+/// The dish raises the combo, and scores by it. Gives the dish's points.
+int scoreDish(DayState& state, int price, int ownIngredients);
+
+bool isTargetMet(const DayState& state);
+
+/// What follows once the shop is empty or a fight is over.
+enum class Closing { BossPhase, OfferContinue, Result };
+Closing closingOf(const DayState& state);
 
 }  // namespace game

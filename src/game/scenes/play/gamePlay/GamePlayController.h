@@ -19,6 +19,7 @@ public:
   void onBackKey() override;
 
   const PlayDay& day() const { return *day_; }
+  PlayDay& day() { return *day_; }
 
 private:
   std::optional<PlayDay> day_;

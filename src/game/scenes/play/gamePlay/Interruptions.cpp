@@ -66,7 +66,7 @@ void applyBooster(PlayDay& day, const Booster& booster) {
   DayState& state = day.state;
   switch (booster.effect) {
     case BoosterEffect::DoubleMoney: state.prices.extraSushiPrice += booster.value; break;
-    case BoosterEffect::ExtraTime: day.view.addOperationTime(static_cast<int>(booster.value)); break;
+    case BoosterEffect::ExtraTime: addOperationTime(day, static_cast<int>(booster.value)); break;
     case BoosterEffect::ConfirmMeetBoss: state.confirmFightSpecialBoss = true; break;
     case BoosterEffect::VeryFastCustomer:
       state.speedReduce *= booster.value;

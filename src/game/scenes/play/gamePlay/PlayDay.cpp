@@ -34,6 +34,12 @@ int restaurantOf(const Services& game, const DayState& state) {
   return homeCountryOf(game.config.keys.EDITION).value_or(state.stageNumber.country);
 }
 
+int totalOperationTime(Services& game, const DayState& state) {
+  if (state.isTutMode) return kTutorialSeconds;
+  return operationTimeFor(game.config.levelDesign.defaultTime, getAllTreasureEffects(game.db, game.tables).moreTime,
+                          getDecoOperationTime(game.db, restaurantOf(game, state)));
+}
+
 DayState newDayState(Services& game, std::optional<HelperRecord> helper, double width) {
   DayState state{.subRegion = game.state.selectedSubRegion.value(), .helper = std::move(helper)};
   state.isTutMode = state.subRegion.location == 0;
@@ -52,13 +58,8 @@ DayState newDayState(Services& game, std::optional<HelperRecord> helper, double 
   }
   const auto mascot = getInUseMascot(game.db, restaurantOf(game, state));
   if (mascot && mascot->field == DecoField::Patient) state.extraPatient = mascot->effect;
+  state.clock.totalTime = totalOperationTime(game, state);
   return state;
-}
-
-int totalOperationTime(Services& game, const DayState& state) {
-  if (state.isTutMode) return kTutorialSeconds;
-  return operationTimeFor(game.config.levelDesign.defaultTime, getAllTreasureEffects(game.db, game.tables).moreTime,
-                          getDecoOperationTime(game.db, restaurantOf(game, state)));
 }
 
 DayScenery sceneryOf(Services& game, const DayState& state) {
@@ -67,7 +68,7 @@ DayScenery sceneryOf(Services& game, const DayState& state) {
           .decorations = getAllDecorations(game.db, restaurantOf(game, state)),
           .mascot = getInUseMascot(game.db, restaurantOf(game, state)),
           .requiredScore = state.subRegion.target,
-          .totalOperationTime = totalOperationTime(game, state),
+          .totalOperationTime = state.clock.totalTime,
           .seed = game.random.next()};
 }
 

@@ -38,14 +38,13 @@ void onSushiServed(PlayDay& day, FriendController& customer, int price) {
     day.game.ui.tutorial.hideSensei();
     resumeDay(day);
   }
-  const int xp = xpFor(price, ++state.combo, day.table.getTotalIngredients(), state.prices);
-  if (state.isUserSushi) state.treasureParams.ownSushiXp += xp;
+  scoreDish(state, price, day.table.getTotalIngredients());
 
   const Vec2 board = day.table.view.board->localToContent();
   day.view.showCoolDownBar(coolDownFor(state.combo), board + Vec2{0, 43}, [&day, board] { breakCombo(day, board); });
   if (state.combo >= kFirstComboShown) day.view.showComboText(state.combo, customer.position());
-  day.view.dailyTargetBar->addBarValue(xp, [&day] { onMissionComplete(day); });
-  day.view.refreshTargetText();
+  day.view.showScore(state.score);
+  if (isTargetMet(state)) onMissionComplete(day);
 
   // With the boss's last dish the fight is won, and neither bar may run out on it.
   if (customer.boss && customer.orders().size() == 1) {

@@ -110,7 +110,7 @@ void closeShop(PlayDay& day) {
 void runClock(PlayDay& day, Millis tick) {
   day.state.tickClockTimer.cancel();
   day.state.tickClockTimer = day.timers.every(day, tick, [&day] {
-    if (day.view.countDownTimer->tick()) return;
+    if (day.state.clock.tick()) return day.view.countDownTimer->show(day.state.clock.secondsLeft());
     day.state.tickClockTimer.cancel();
     day.state.walkInTimer.cancel();
     closeShop(day);
@@ -120,14 +120,13 @@ void runClock(PlayDay& day, Millis tick) {
 void pourSecondsLeft(PlayDay& day) {
   // The target can be reached during last orders, when the clock has stopped and the shop is closing already.
   if (!day.state.tickClockTimer.active()) return;
-  CountDownTimer& clock = *day.view.countDownTimer;
-  const int secondsLeft = clock.totalTime - clock.currentTime;
+  const int secondsLeft = day.state.clock.secondsLeft();
   runClock(day, kBonusTick);
-  clock.startWiggle();
+  day.view.countDownTimer->startWiggle();
   if (secondsLeft <= 0) return;
   const auto pour = [&day] {
-    day.view.dailyTargetBar->addBarValue(kPointsPerSecondLeft);
-    day.view.refreshTargetText();
+    day.state.score += kPointsPerSecondLeft;
+    day.view.showScore(day.state.score);
   };
   day.view.stage().timers.every(day, kBonusTick, pour, secondsLeft);
   day.view.dailyTargetBar->startWiggle();
@@ -136,7 +135,7 @@ void pourSecondsLeft(PlayDay& day) {
 DayResult resultOf(const PlayDay& day) {
   const DayState& state = day.state;
   return {.helper = state.helper,
-          .totalXp = std::floor(day.view.dailyTargetBar->getBarValue()),
+          .totalXp = std::floor(state.score),
           .dailyEarning = std::floor(state.dailyEarning),
           .region = state.subRegion,
           .isBossSuccess = state.isBossSuccess || state.isTutMode,
@@ -186,7 +185,7 @@ void continueDay(PlayDay& day) {
   destroyAllCustomers(day);
   fillPool(day);
   day.state.isGameStarted = false;
-  day.view.countDownTimer->resetTime();
+  day.state.clock.reset();
   startDay(day);
 }
 
@@ -201,13 +200,18 @@ void checkEndOfDay(PlayDay& day) {
   DayState& state = day.state;
   pauseDay(day);
   state.staminaTrialTimer.cancel();
-  const bool isTargetMet = day.view.dailyTargetBar->getBarValue() >= state.subRegion.target;
-  if (isTargetMet && !state.isTutMode && !state.normalGameEnd && !state.orderSelection.empty()) {
-    return startBossPhase(day);
+  switch (closingOf(state)) {
+    case Closing::BossPhase: return startBossPhase(day);
+    case Closing::OfferContinue: return offerContinue(day, "targetnotreach");
+    case Closing::Result: break;
   }
-  if (!isTargetMet && !state.giveUp) return offerContinue(day, "targetnotreach");
   day.table.setCancelDrag(true);
   day.view.stage().timers.after(day, 1000ms, [&day] { goToEndOfDay(day); });
+}
+
+void addOperationTime(PlayDay& day, int seconds) {
+  day.state.clock.totalTime += seconds;
+  day.view.countDownTimer->show(day.state.clock.secondsLeft());
 }
 
 void chargeStaminaLater(PlayDay& day) {

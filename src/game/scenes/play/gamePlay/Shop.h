@@ -29,6 +29,9 @@ void startBonusTime(PlayDay& day);
 /// With the shop empty or a fight over: brings the boss, offers to continue, or goes to the day's result.
 void checkEndOfDay(PlayDay& day);
 
+/// Lengthens the day.
+void addOperationTime(PlayDay& day, int seconds);
+
 /// A day that is left in its first seconds costs nothing.
 void chargeStaminaLater(PlayDay& day);
 

@@ -9,28 +9,17 @@ constexpr Millis kWiggleLeg = 200ms;
 
 }  // namespace
 
-CountDownTimer::CountDownTimer(engine::Stage& stage, int seconds) : Fluent(stage), totalTime(seconds) {
+CountDownTimer::CountDownTimer(engine::Stage& stage, int seconds) : Fluent(stage) {
   const Style digits = secondary(12, kInk).outlined(0.75, kWhite);
   thirdDigitText_ = addText(*this, "", digits).anchored(anchor::right).at(-5, 0);
   addText(*this, ":", digits).at(-4, -1);
   secondDigitText_ = addText(*this, "", digits).at(2.5, 0);
   firstDigitText_ = addText(*this, "", digits).at(10.5, 0);
-  show(totalTime);
-}
-
-bool CountDownTimer::tick() {
-  const int remaining = totalTime - ++currentTime;
-  if (remaining >= 0) show(remaining);
-  return remaining >= 0;
-}
-
-void CountDownTimer::addTime(int seconds) {
-  // One more, for the tick that shows it.
-  totalTime += seconds + 1;
-  tick();
+  show(seconds);
 }
 
 void CountDownTimer::show(int seconds) {
+  shown_ = seconds;
   thirdDigitText_->setText(std::to_string(seconds / 60));
   secondDigitText_->setText(std::to_string(seconds % 60 / 10));
   firstDigitText_->setText(std::to_string(seconds % 10));
@@ -38,7 +27,7 @@ void CountDownTimer::show(int seconds) {
 
 void CountDownTimer::wiggle(double restScale) {
   cancelTweens();
-  if (currentTime >= totalTime) {
+  if (shown_ <= 0) {
     tweenTo({.scale = restScale, .time = kWiggleLeg});
     return;
   }

@@ -67,13 +67,17 @@ void GamePlayView::addTargetBar(double goal) {
                                                .textStyle = secondary(12).outlined(1, kInk).fitted(135)})
                        .at(stage().screen.width / 2, kHudY)
                        .named("dailyTargetBar");
-  refreshTargetText();
+  writeScore(0);
   ui_.tutorial.registerTouchRegion("explaintargetbar", dailyTargetBar);
 }
 
-void GamePlayView::refreshTargetText() {
-  dailyTargetBar->setText(format_num(std::floor(dailyTargetBar->getBarValue())) + "/" +
-                          format_num(dailyTargetBar->getGoalValue()));
+void GamePlayView::showScore(double score) {
+  dailyTargetBar->setBarValue(score);
+  writeScore(score);
+}
+
+void GamePlayView::writeScore(double score) {
+  dailyTargetBar->setText(format_num(std::floor(score)) + "/" + format_num(dailyTargetBar->getGoalValue()));
 }
 
 void GamePlayView::addClock(int seconds) {

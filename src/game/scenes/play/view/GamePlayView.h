@@ -48,9 +48,8 @@ public:
   /// These two exist only while they are shown.
   Ref<DrainingBar> comboBar, specialBossTimerBar;
 
-  void addOperationTime(int seconds) { countDownTimer->addTime(seconds); }
-  /// Writes the score and the goal on the target bar: "120/3000".
-  void refreshTargetText();
+  /// Fills the target bar, and writes the score and the goal on it: "120/3000".
+  void showScore(double score);
 
   /// Holds both bars and a boss's introduction, so that no fight begins behind a dialog. Other messages go on.
   void pauseTimers();
@@ -80,6 +79,7 @@ public:
 private:
   void addMascot(const DecoMapper& mapper, std::string storeImg);
   void addTargetBar(double goal);
+  void writeScore(double score);
   void addClock(int seconds);
   Text& addCounter(std::string_view icon, double left, double width);
   void startDraining(DrainingBar& bar, Action onEmpty);
