@@ -25,8 +25,8 @@ TEST(Catalogue, EveryAtlasOfTheGameIsBakedWithAllItsFrames) {
     // The two placeholders are no frames of the catalogue; the fillets follow the ingredients.
     if (name != "containerFillet_1") frames += int(index.size()) - 2;
   }
-  EXPECT_EQ(atlases, 58);
-  EXPECT_EQ(frames, 1051);
+  EXPECT_EQ(atlases, 61);
+  EXPECT_EQ(frames, 1063);
 }
 
 TEST(Catalogue, FullAtlasesStillFitTheirSmallPages) {

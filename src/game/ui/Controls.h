@@ -21,9 +21,17 @@ inline constexpr char kTableItemSheet[] = "table/table_item";
 inline constexpr char kFilletSheet[] = "containerFillets/containerFillet_1";
 inline constexpr char kSenseiUiSheet[] = "sensei/sensei_ui";
 
-/// The atlas of the world map's countries, or of the japan edition's cities.
+/// The atlas of the world map's countries, or of another edition's cities, each under the `refName` of the country
+/// whose place it takes on that edition's map.
 constexpr const char* countrySheetOf(Edition edition) {
-  return edition == Edition::Japan ? "country/country_japan" : "country/country_world";
+  switch (edition) {
+    case Edition::Japan: return "country/country_japan";
+    case Edition::Korea: return "country/country_korea";
+    case Edition::Taiwan: return "country/country_taiwan";
+    case Edition::China: return "country/country_china";
+    case Edition::World: break;
+  }
+  return "country/country_world";
 }
 
 /// The red board, 320 by 231, of the dialogs about friends and offers.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "backend/Server.h"
@@ -12,6 +13,9 @@
 #include "game/rules/ItemTrainer.h"
 #include "game/rules/StaminaHelper.h"
 #include "game/scenes/SceneParams.h"
+#include "game/scenes/hub/mainMenu/MainMenuModel.h"
+#include "game/scenes/hub/mainMenu/map/CountryList.h"
+#include "game/scenes/hub/mainMenu/map/LocationList.h"
 #include "game/ui/Ui.h"
 #include "support/game/HubSteps.h"
 #include "support/game/TutorialSteps.h"
@@ -478,6 +482,71 @@ TEST_F(Hub, EachButtonLeadsToItsScreenOrScrollAndTheBackKeyComesBackBeforeAsking
     pressBackKey();
     phone.alerts.answer(button);
     EXPECT_EQ(phone.system.exitRequested, button == 0);
+  }
+}
+
+/// Everything below an object, whether it is on the screen or not.
+template <class Object>
+std::vector<Object*> allBelow(const DisplayObject& root) {
+  std::vector<Object*> found;
+  if (const auto* group = dynamic_cast<const Group*>(&root)) {
+    for (const auto& child : group->children()) {
+      if (auto* match = dynamic_cast<Object*>(child.get())) found.push_back(match);
+      for (Object* below : allBelow<Object>(*child)) found.push_back(below);
+    }
+  }
+  return found;
+}
+
+// An edition other than the world's has places of its own on the world's map: its countries show its own pictures, and
+// every stage shows its own restaurant under a name from the edition's own texts, never a place of the world's.
+TEST(Map, EachEditionNamesItsStagesAndShowsItsCountriesAsItsOwnPicturesShowThem) {
+  const auto texts = [](const std::string& file) {
+    return nlohmann::json::parse(std::ifstream("assets/content/texts/" + file + ".json"));
+  };
+  const auto world = texts("stages");
+  for (const std::string edition : {"japan", "korea", "taiwan", "china"}) {
+    SCOPED_TRACE(edition);
+    const auto own = texts("stages_" + edition);
+    const std::string language = edition == "japan" ? "ja" : "en";
+    GameRig rig({.edition = edition});
+    rig.launchToHub();
+    for (const Region& country : getRegions(rig.db())) unlockCountry(rig.db(), country.refName);
+    rig.quit();
+    rig.launchToHub();
+    const auto worldPictures = rig.stage().assets.sheet("country/country_world")["japan"].source;
+    const auto countries = rig.shown<CountryButton>();
+    ASSERT_FALSE(countries.empty());
+    for (const CountryButton* country : countries) {
+      for (const Image* picture : allBelow<Image>(*country)) {
+        EXPECT_NE(picture->frame().source, worldPictures) << country->name << " shows " << picture->frame().name;
+      }
+    }
+
+    for (int number = 1; number <= 4; ++number) {
+      const std::string country = "region_" + std::to_string(number);
+      rig.shown<CountryList>().front()->slideToCountry(number);
+      rig.wait(1s);
+      enterCountry(rig, country);
+      ASSERT_FALSE(rig.shown<LocationList>().empty()) << testing::PrintToString(rig.texts());
+      int plates = 0;
+      for (const LocationButton* stage : allBelow<LocationButton>(*rig.shown<LocationList>().front())) {
+        const std::string& id = stage->region().regionId;
+        std::vector<std::string> words, frames;
+        for (const Text* text : allBelow<Text>(*stage)) words.push_back(text->text());
+        for (const Image* image : allBelow<Image>(*stage)) frames.push_back(image->frame().name);
+        ASSERT_TRUE(own.contains(id)) << id;
+        EXPECT_THAT(words, testing::Contains(own[id][language].get<std::string>())) << id;
+        if (world[id][language] != own[id][language]) {
+          EXPECT_THAT(words, testing::Not(testing::Contains(world[id][language].get<std::string>()))) << id;
+        }
+        EXPECT_THAT(frames, testing::Contains(testing::AnyOf(edition, edition + "_off"))) << id;
+        ++plates;
+      }
+      EXPECT_EQ(plates, number == 1 ? 21 : 20);
+      rig.tapObject("backBtn");
+      rig.wait(1s);
+    }
   }
 }
 
