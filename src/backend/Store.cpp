@@ -43,7 +43,8 @@ void copyExperience(Store& store) {
 }
 
 // {rowid} gives a table the order in which its rows came, which SQLite keeps by itself and names "rowid";
-// {, rowid} ends an index with it. {serial} is a key that numbers the rows.
+// {, rowid} ends an index with it. {serial} is a key that numbers the rows. {least} and {greatest} are the smaller and
+// the larger of their values.
 const Step kSteps[] = {
     {{
         // `fields` is the JSON object of all that the game keeps on the account.
@@ -85,6 +86,14 @@ const Step kSteps[] = {
          "CREATE INDEX acquaintance_bySince ON acquaintance (owner, since)",
      },
      copyExperience},
+    // Two players are invited to each other once, whichever of them entered the other's code, even when both do at
+    // once on two servers. Of a pair recorded twice, the first is kept.
+    {{
+        "DELETE FROM invitation WHERE EXISTS (SELECT 1 FROM invitation AS first WHERE first.inviter = "
+        "invitation.invited"
+        " AND first.invited = invitation.inviter AND first.rowid < invitation.rowid)",
+        "CREATE UNIQUE INDEX invitation_byPair ON invitation ({least}(inviter, invited), {greatest}(inviter, invited))",
+    }},
 };
 
 bool isPostgresAddress(std::string_view address) {
@@ -207,6 +216,8 @@ std::string Store::inDialect(std::string_view sql) const {
       {"{rowid}", postgresql ? ", rowid BIGSERIAL" : ""},
       {"{, rowid}", postgresql ? ", rowid" : ""},
       {"{serial}", postgresql ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY AUTOINCREMENT"},
+      {"{least}", postgresql ? "LEAST" : "min"},
+      {"{greatest}", postgresql ? "GREATEST" : "max"},
   };
   std::string text(sql);
   for (const auto& [word, meaning] : words) {

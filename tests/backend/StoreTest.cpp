@@ -83,6 +83,16 @@ TEST_F(BackendStore, AReadWaitsForNoWriteAndSeesOnlyWhatIsCommitted) {
   EXPECT_EQ(shownExperience(), 300);
 }
 
+TEST_F(BackendStore, APairOfPlayersIsInvitedOnceWhoeverEnteredTheOthersCode) {
+  const Player ann = signUp("ann");
+  const Player bob = signUp("bob");
+  ASSERT_EQ(call(bob, "inviteFriends", {{"inviteCode", "ann"}}).status, 200);
+  // What a second server would write that checked for the pair before this invitation was committed.
+  const auto store = Store::open(options);
+  EXPECT_ANY_THROW(store->run("INSERT INTO invitation (inviter, invited) VALUES (?, ?)", bob.id, ann.id));
+  EXPECT_EQ(recordOf(ann)["inviteFriends"], Json::array({bob.id}));
+}
+
 TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
   if (onPostgresql()) GTEST_SKIP() << "older servers kept their database in SQLite alone";
   options.dataFolder = folder / "old";
@@ -94,6 +104,9 @@ TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
              " facebookId TEXT UNIQUE, createdAt INTEGER NOT NULL, fields TEXT NOT NULL)",
              "CREATE TABLE identity (id TEXT PRIMARY KEY, secretDigest TEXT NOT NULL UNIQUE, name TEXT NOT NULL)",
              "CREATE TABLE session (tokenDigest TEXT PRIMARY KEY, owner TEXT NOT NULL)",
+             "CREATE TABLE invitation (inviter TEXT NOT NULL, invited TEXT NOT NULL, PRIMARY KEY (inviter, invited))",
+             // The same pair twice, as both players entered the other's code.
+             "INSERT INTO invitation VALUES ('oldplayer1', 'oldplayer2'), ('oldplayer2', 'oldplayer1')",
          }) {
       ASSERT_TRUE(old.run({statement}));
     }
@@ -105,7 +118,8 @@ TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
   restart();
 
   const Answer login = rest("GET", "login?username=old&password=secret", "");
-  EXPECT_EQ(Json({login.status, login.json["coin"]}), Json({200, 40}));
+  EXPECT_EQ(Json({login.status, login.json["coin"], login.json["inviteFriends"]}),
+            Json({200, 40, Json::array({"oldplayer2"})}));
   const Json offered =
       call(signUp("new"), "getHelpers",
            {{"facebookList", Json::array()}, {"ignoreList", Json::array()}, {"minXp", 4000}, {"maxXp", 6000}})
@@ -132,6 +146,34 @@ TEST_F(BackendStore, ServersThatShareADatabaseServeTheSamePlayersAsOne) {
   }
   const Json record = recordOf(ann);
   EXPECT_EQ(Json({record["coin"], record["diamond"]}), Json({1, 16}));
+}
+
+TEST_F(BackendStore, TwoServersThatRecordTheSameInvitationAtOnceKeepItOnce) {
+  if (!onPostgresql()) GTEST_SKIP() << "one SQLite file serves one server";
+  const Server second(options);
+  std::atomic<bool> holding = true;
+  std::latch held(1);
+  std::promise<void> recorded;
+  options.onStatement = [&](const std::string& sql) {
+    if (!sql.starts_with("INSERT INTO invitation") || !holding.exchange(false)) return;
+    held.count_down();
+    recorded.get_future().wait();
+  };
+  restart();
+  const Player ann = signUp("ann");
+  const Player bob = signUp("bob");
+
+  // Bob's server has found no invitation between them, and is about to record his.
+  int bobs = 0;
+  std::jthread entering([&] { bobs = call(bob, "inviteFriends", {{"inviteCode", "ann"}}).status; });
+  held.wait();
+  const int anns = rest("POST", "functions/inviteFriends", Json{{"inviteCode", "bob"}}.dump(),
+                        {{"X-Parse-Session-Token", ann.session}}, &second)
+                       .status;
+  recorded.set_value();
+  entering.join();
+  EXPECT_EQ(std::pair(anns, bobs), std::pair(200, 400));
+  EXPECT_EQ(recordOf(ann)["inviteFriends"], Json::array({bob.id}));
 }
 
 }  // namespace
