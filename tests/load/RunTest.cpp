@@ -94,10 +94,10 @@ TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {
   run(settings, printed);
 
   const auto figures = figuresIn(printed.str());
-  std::vector<std::string> names = {
-      "load_database",           "load_servers",           "load_accounts",        "load_accounts_made_s",
-      "load_server_rss_made_mb", "load_requests_per_s",    "load_failed_requests", "load_slow_connections_cut",
-      "load_server_rss_mb",      "load_server_peak_rss_mb"};
+  std::vector<std::string> names = {"load_database",       "load_servers",           "load_pause_ms",
+                                    "load_accounts",       "load_accounts_made_s",   "load_server_rss_made_mb",
+                                    "load_requests_per_s", "load_failed_requests",   "load_slow_connections_cut",
+                                    "load_server_rss_mb",  "load_server_peak_rss_mb"};
   for (const char* kind : {"signin", "gamedata", "helpers", "push", "scores", "leaderboard", "requests", "plain"}) {
     names.push_back(fmt::format("load_{}_ms_p50", kind));
     names.push_back(fmt::format("load_{}_ms_p99", kind));

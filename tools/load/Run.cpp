@@ -31,8 +31,9 @@ void playAll(const Settings& settings, const std::vector<int>& ports, const std:
 void run(const Settings& settings, std::ostream& out) {
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("tamberlo-load-{}", ::getpid());
   const Servers servers(backendProgram(), settings.servers, settings.database, folder);
-  out << fmt::format("load_database {}\nload_servers {}\n", settings.database.empty() ? "sqlite" : "postgresql",
-                     settings.servers)
+  out << fmt::format("load_database {}\nload_servers {}\nload_pause_ms {}\n",
+                     settings.database.empty() ? "sqlite" : "postgresql", settings.servers,
+                     settings.pauses.second.count())
       << std::flush;
 
   // The accounts, made by many clients at once; the first ones play.

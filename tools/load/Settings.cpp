@@ -34,6 +34,11 @@ Settings settingsFrom(const std::vector<std::string>& arguments) {
       settings.database = value;
       continue;
     }
+    if (name == "--pause") {
+      const std::chrono::milliseconds longest(countOf(name, value, 0));
+      settings.pauses = {longest / 3, longest};
+      continue;
+    }
     // Each count, and the least that it can be.
     const std::map<std::string, std::pair<int*, int>> counts = {
         {"--servers", {&settings.servers, 1}}, {"--accounts", {&settings.accounts, 1}},

@@ -17,6 +17,8 @@ Makes accounts on fresh servers, then lets players use them at once while idle a
   --seconds N         how long they play (default 60)
   --idle N            connections that send nothing (default 500)
   --slow N            connections that send a header line every 2 s (default 100)
+  --pause MS          the longest pause between a player's calls, the shortest a third of it (default 1500);
+                      0 lets the players call as fast as they are answered, to find what the servers can serve
 )";
 
 /// What the command line asks for.
@@ -28,7 +30,7 @@ struct Settings {
   int seconds = 60;
   int idle = 500;
   int slow = 100;
-  /// Not an option: how long a player waits between two calls, at the least and at the most.
+  /// How long a player waits between two calls, at the least and at the most.
   std::pair<std::chrono::milliseconds, std::chrono::milliseconds> pauses{500, 1500};
 };
 
