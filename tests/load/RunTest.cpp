@@ -18,7 +18,6 @@
 namespace load {
 namespace {
 
-using testing::Contains;
 using testing::Each;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -39,8 +38,8 @@ public:
   DeadPort() {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), size);
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size), 0);
     port_ = ntohs(address.sin_port);
   }
   DeadPort(const DeadPort&) = delete;
