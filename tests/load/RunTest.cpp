@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <sstream>
 
 #include "load/Accounts.h"
@@ -84,6 +86,32 @@ TEST_F(LoadServer, MakesPlayersWhoSignInAndCountsOnlyTheAccountsMade) {
 
   const DeadPort dead;
   EXPECT_EQ(makeAccounts({dead.port()}, 5, 2).made, 0);
+}
+
+TEST(LoadServers, StopsThoseThatStartedWhenAnotherCannotStart) {
+  const TempFolder folder;
+  // A server that starts once, and says why not after.
+  const auto program = folder.path() / "server";
+  std::ofstream(program) << "#!/bin/sh\n"
+                            "if mkdir '"
+                         << (folder.path() / "started").string()
+                         << "'; then\n"
+                            "  echo $$ > '"
+                         << (folder.path() / "pid").string()
+                         << "'\n"
+                            "  echo 'listening on http://127.0.0.1:1'\n"
+                            "  exec sleep 1000\n"
+                            "fi\n"
+                            "echo 'the port is taken'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+
+  EXPECT_THROW(Servers(program, 2, "", folder.path()), std::runtime_error);
+  pid_t first = 0;
+  std::ifstream(folder.path() / "pid") >> first;
+  ASSERT_GT(first, 0);
+  const bool running = ::kill(first, 0) == 0;
+  if (running) ::kill(first, SIGKILL);
+  EXPECT_FALSE(running) << "the first server was left running";
 }
 
 TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {

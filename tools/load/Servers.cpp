@@ -35,7 +35,11 @@ std::pair<pid_t, int> start(const std::vector<std::string>& arguments) {
   while (::read(ends[0], &letter, 1) == 1 && letter != '\n') greeting += letter;
   ::close(ends[0]);
   const auto colon = greeting.rfind(':');
-  if (colon == std::string::npos) throw std::runtime_error(arguments[0] + " did not start: " + greeting);
+  if (colon == std::string::npos) {
+    ::kill(process, SIGTERM);
+    ::waitpid(process, nullptr, 0);
+    throw std::runtime_error(arguments[0] + " did not start: " + greeting);
+  }
   return {process, std::stoi(greeting.substr(colon + 1))};
 }
 
@@ -51,13 +55,22 @@ Servers::Servers(const std::filesystem::path& program, int count, const std::str
     std::vector<std::string> arguments = {program.string(), "--port", "0", "--data",
                                           (folder / ("server" + std::to_string(index))).string()};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
-    const auto [process, port] = start(arguments);
-    processes_.push_back(process);
-    ports_.push_back(port);
+    try {
+      const auto [process, port] = start(arguments);
+      processes_.push_back(process);
+      ports_.push_back(port);
+    } catch (...) {
+      stop();
+      throw;
+    }
   }
 }
 
 Servers::~Servers() {
+  stop();
+}
+
+void Servers::stop() {
   for (const pid_t process : processes_) ::kill(process, SIGTERM);
   for (const pid_t process : processes_) ::waitpid(process, nullptr, 0);
 }

@@ -11,7 +11,8 @@ namespace load {
 /// The server's program, which lies beside this one.
 std::filesystem::path backendProgram();
 
-/// Server processes started for the run, each on a port of its own, and stopped with it.
+/// Server processes started for the run, each on a port of its own, and stopped with it, or as soon as one of them
+/// cannot start.
 class Servers {
 public:
   /// With an empty database address each keeps its accounts in a data folder of its own.
@@ -28,6 +29,7 @@ public:
   double peakResidentMb() const;
 
 private:
+  void stop();
   double sumOf(const std::string& field) const;
 
   std::vector<pid_t> processes_;
