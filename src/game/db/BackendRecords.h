@@ -17,6 +17,12 @@ struct OwnedIngredient {
   bool inUse = false;
 
   bool operator==(const OwnedIngredient&) const = default;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&OwnedIngredient::id, "id", kRequired), sent(&OwnedIngredient::q, "q", kRequired),
+                      sent(&OwnedIngredient::inUse, "inUse", kFlagAsNumber)};
+  }
 };
 
 struct OwnedDeco {
@@ -24,6 +30,11 @@ struct OwnedDeco {
   bool inUse = false;
 
   bool operator==(const OwnedDeco&) const = default;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&OwnedDeco::itemId, "itemId", kRequired), sent(&OwnedDeco::inUse, "inUse", kFlagAsNumber)};
+  }
 };
 
 /// A learned dish and its level.
@@ -32,6 +43,11 @@ struct SushiLevel {
   int level = 1;
 
   bool operator==(const SushiLevel&) const = default;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&SushiLevel::objectId, "objectId", kRequired), sent(&SushiLevel::level, "level")};
+  }
 };
 
 /// A player's account. Progress that the backend's answer lacks is absent, which is not the same as none.
@@ -66,6 +82,30 @@ struct UserRecord {
   /// The members of the answer that hold an amount beyond what the game can hold, each with the reason. They are left
   /// out, as if the answer lacked them, so that the saved game keeps its own.
   std::vector<std::string> refused;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{
+        sent(&UserRecord::objectId, "objectId"),
+        sent(&UserRecord::username, "username"),
+        sent(&UserRecord::facebookId, "facebookId"),
+        sent(&UserRecord::firstName, "firstName"),
+        sent(&UserRecord::lastName, "lastName"),
+        sent(&UserRecord::coin, "coin", kRefusable),
+        sent(&UserRecord::diamond, "diamond", kRefusable),
+        sent(&UserRecord::palPoint, "palPoint", kRefusable),
+        sent(&UserRecord::fridgeCap, "fridgeCap", kRefusable),
+        sent(&UserRecord::userXp, "userXp", kRefusable),
+        sent(&UserRecord::learnedSushi, "learnedSushi", kRefusable | kPointerIds),
+        sent(&UserRecord::sushiLevel, "sushiLevel", kRefusable),
+        sent(&UserRecord::ownedIngredient, "ownedIngredient", kRefusable),
+        sent(&UserRecord::ownedDeco, "ownedDeco", kRefusable),
+        sent(&UserRecord::dailyRewards, "dailyRewards", kRefusable),
+        sent(&UserRecord::currentCode, "currentCode", kJsonText),
+        sent(&UserRecord::inviteFriends, "inviteFriends", kLength),
+        sent(&UserRecord::collectedInviteRewards, "collectedInviteRewards", kRefusable),
+    };
+  }
 };
 
 /// A dish as the backend serves it.
@@ -87,6 +127,28 @@ struct SushiObject {
   int maxLevel = 1;
   int country = 0;
   bool useInJapan = false;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{
+        sent(&SushiObject::objectId, "objectId", kRequired),
+        sent(&SushiObject::itemId, "itemId", kRequired),
+        sent(&SushiObject::type, "type", kRequired),
+        sent(&SushiObject::name, "name"),
+        sent(&SushiObject::imgName, "imgName"),
+        sent(&SushiObject::ingredient, "ingredient"),
+        sent(&SushiObject::unlockMethod, "unlockMethod"),
+        sent(&SushiObject::price, "price"),
+        sent(&SushiObject::unlockCoin, "unlockCoin"),
+        sent(&SushiObject::unlockDiamond, "unlockDiamond"),
+        sent(&SushiObject::unlockLevel, "unlockLevel"),
+        sent(&SushiObject::waitingTime, "waitingTime"),
+        sent(&SushiObject::ranking, "ranking"),
+        sent(&SushiObject::maxLevel, "maxLevel"),
+        sent(&SushiObject::country, "country"),
+        sent(&SushiObject::useInJapan, "useInJapan"),
+    };
+  }
 };
 
 /// A friend or a built-in helper, lent for one day.
@@ -101,6 +163,20 @@ struct HelperRecord {
   Xp userXp = 0;
   std::vector<SushiObject> learnedSushi;
   std::vector<SushiLevel> sushiLevel;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{
+        sent(&HelperRecord::objectId, "objectId"),
+        sent(&HelperRecord::facebookId, "facebookId", kRequired),
+        sent(&HelperRecord::lastName, "lastName"),
+        sent(&HelperRecord::fakeHelper, "fakeHelper"),
+        sent(&HelperRecord::level, "level"),
+        sent(&HelperRecord::userXp, "userXp"),
+        sent(&HelperRecord::learnedSushi, "learnedSushi"),
+        sent(&HelperRecord::sushiLevel, "sushiLevel"),
+    };
+  }
 };
 
 /// One player's best result on a stage, or the unlocking of a country.
@@ -109,6 +185,13 @@ struct HighScore {
   double totalXp = 0;
   bool beatBoss = false;
   UserRecord user;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&HighScore::regionId, "regionId", kRequired),
+                      sent(&HighScore::totalXp, "totalXp", kRequired), sent(&HighScore::beatBoss, "beatBoss"),
+                      sent(&HighScore::user, "user", kRequired)};
+  }
 };
 
 /// The game data. A list that the backend did not send is empty.
@@ -119,6 +202,13 @@ struct LevelData {
   std::vector<GachaRecord> gacha;
   /// As JSON text, like `UserRecord::currentCode`.
   std::optional<std::string> currentVersion;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&LevelData::location, "location"), sent(&LevelData::sushi, "sushi"),
+                      sent(&LevelData::iap, "iap"), sent(&LevelData::gacha, "gacha"),
+                      sent(&LevelData::currentVersion, "currentVersion", kJsonText)};
+  }
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sqlite/Fields.h"
+
 namespace game {
 
 /// A second of the game clock, counted from the epoch.
@@ -89,6 +91,43 @@ struct DbSettings {
   std::vector<std::string> answeredRequests;
 
   bool operator==(const DbSettings&) const = default;
+
+  /// The members of the JSON object in the column `settings`.
+  static constexpr auto fieldList() {
+    using sqlite::field::stored;
+    return std::tuple{
+        stored(&DbSettings::totalCoin, "settings.totalCoin"),
+        stored(&DbSettings::totalDiamond, "settings.totalDiamond"),
+        stored(&DbSettings::totalPalPoint, "settings.totalPalPoint"),
+        stored(&DbSettings::totalFridgeSlot, "settings.totalFridgeSlot"),
+        stored(&DbSettings::userXp, "settings.userXp"),
+        stored(&DbSettings::totalStamina, "settings.totalStamina"),
+        stored(&DbSettings::staminaEndTime, "settings.staminaEndTime"),
+        stored(&DbSettings::isFirstTimeRun, "settings.isFirstTimeRun"),
+        stored(&DbSettings::v1BreakingChange, "settings.v1BreakingChange"),
+        stored(&DbSettings::defaultUsername, "settings.defaultUsername"),
+        stored(&DbSettings::defaultPassword, "settings.defaultPassword"),
+        stored(&DbSettings::facebookLogin, "settings.facebookLogin"),
+        stored(&DbSettings::pendingPush, "settings.pendingPush"),
+        stored(&DbSettings::pendingClaims, "settings.pendingClaims"),
+        stored(&DbSettings::language, "settings.language"),
+        stored(&DbSettings::soundState, "settings.soundState"),
+        stored(&DbSettings::musicState, "settings.musicState"),
+        stored(&DbSettings::enterTime, "settings.enterTime"),
+        stored(&DbSettings::appRunCount, "settings.appRunCount"),
+        stored(&DbSettings::isAdRemoved, "settings.isAdRemoved"),
+        stored(&DbSettings::isSushiPackActivated, "settings.isSushiPackActivated"),
+        stored(&DbSettings::isFacebookLiked, "settings.isFacebookLiked"),
+        stored(&DbSettings::isTwitterLiked, "settings.isTwitterLiked"),
+        stored(&DbSettings::ranTut, "settings.ranTut"),
+        stored(&DbSettings::continueCount, "settings.continueCount"),
+        stored(&DbSettings::dailyDiamondEndTime, "settings.dailyDiamondEndTime"),
+        stored(&DbSettings::lastFreeGachaDateTime, "settings.lastFreeGachaDateTime"),
+        stored(&DbSettings::hasFirstTimeIngredient, "settings.hasFirstTimeIngredient"),
+        stored(&DbSettings::inviteTickets, "settings.inviteTickets"),
+        stored(&DbSettings::answeredRequests, "settings.answeredRequests"),
+    };
+  }
 };
 
 std::string encodeSettings(const DbSettings& settings);

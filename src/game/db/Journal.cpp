@@ -5,18 +5,23 @@
 #include <cmath>
 
 #include "game/db/DbManager.h"
-#include "game/db/Json.h"
+#include "game/db/RecordIo.h"
 
 namespace game {
 namespace {
 
 struct OperationRecord {
-  std::int64_t id;
+  std::int64_t id = 0;
+  /// What changed: a balance, an ingredient, a dish's `objectId` or a stage's `regionId`.
   std::string itemId;
   std::string value;
 
-  static OperationRecord fromRow(const sqlite::Row& row) {
-    return {row.get<std::int64_t>("id"), row.get<std::string>("itemId"), row.get<std::string>("value")};
+  static OperationRecord fromRow(const sqlite::Row& row) { return readRecord<OperationRecord>(row); }
+
+  static constexpr auto fieldList() {
+    using sqlite::field::stored;
+    return std::tuple{stored(&OperationRecord::id, "id"), stored(&OperationRecord::itemId, "itemId", part::kContent),
+                      stored(&OperationRecord::value, "value", part::kContent)};
   }
 };
 
@@ -66,11 +71,10 @@ std::optional<StageResult> decodeStageResult(const OperationRecord& operation) {
   return decodeJson(operation.value, [&](const Json& value) {
     // A country's result is stored inside a list of one.
     const Json& entry = value.is_array() ? value.at(0) : value;
-    StageResult result{.regionId = operation.itemId};
-    readRequired(entry, "newXp", result.newXp);
-    readOptional(entry, "beatBoss", result.beatBoss);
-    readOptional(entry, "beatSpecialBoss", result.beatSpecialBoss);
-    readOptional(entry, "helperId", result.helperId);
+    StageResult result;
+    readSent(entry, result);
+    // A country's entry repeats it; a stage's has only the key.
+    result.regionId = operation.itemId;
     return result;
   });
 }
@@ -78,7 +82,8 @@ std::optional<StageResult> decodeStageResult(const OperationRecord& operation) {
 }  // namespace
 
 void registerOperation(DbManager& db, std::string_view key, std::string_view value) {
-  db.run("INSERT INTO parseCacheTable (itemId, value) VALUES (?, ?)", key, value);
+  const OperationRecord operation{.itemId = std::string(key), .value = std::string(value)};
+  db.write(sqlite::inserter("parseCacheTable", storedColumns(operation, part::kContent)));
 }
 
 void registerOperation(DbManager& db, std::string_view key, double value) {
@@ -140,10 +145,8 @@ void deleteStageOperations(DbManager& db, std::int64_t lastRowId) {
 }
 
 Json toJson(const StageResult& result, bool withRegionId) {
-  Json entry{{"newXp", result.newXp}, {"beatBoss", result.beatBoss}};
-  if (result.beatSpecialBoss) entry["beatSpecialBoss"] = true;
-  if (result.helperId) entry["helperId"] = *result.helperId;
-  if (withRegionId) entry["regionId"] = result.regionId;
+  Json entry = sentJson(result);
+  if (!withRegionId) entry.erase(std::string(sqlite::wireName(&StageResult::regionId)));
   return entry;
 }
 

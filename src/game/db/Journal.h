@@ -36,6 +36,14 @@ struct StageResult {
   bool beatSpecialBoss = false;
   /// The `objectId` of the day's helper, when that was a real player.
   std::optional<std::string> helperId;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&StageResult::regionId, "regionId"), sent(&StageResult::newXp, "newXp", kRequired),
+                      sent(&StageResult::beatBoss, "beatBoss"),
+                      sent(&StageResult::beatSpecialBoss, "beatSpecialBoss", kOmitEmpty),
+                      sent(&StageResult::helperId, "helperId")};
+  }
 };
 
 /// The stage results that wait in the journal.

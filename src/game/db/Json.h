@@ -83,12 +83,12 @@ T readAs(const Json& value) {
 }
 
 /// Reads a member that the object must have.
-void readRequired(const Json& object, const char* name, auto& field) {
+void readRequired(const Json& object, std::string_view name, auto& field) {
   readValue(object.at(name), field);
 }
 
 /// Leaves the field as it is when the member is absent or null.
-void readOptional(const Json& object, const char* name, auto& field) {
+void readOptional(const Json& object, std::string_view name, auto& field) {
   if (!object.is_object()) throw MalformedJson("not an object");
   const auto member = object.find(name);
   if (member != object.end() && !member->is_null()) readValue(*member, field);

@@ -2,7 +2,7 @@
 
 #include "game/config/LevelDesign.h"
 #include "game/db/DbManager.h"
-#include "game/db/Json.h"
+#include "game/db/RecordIo.h"
 
 namespace game {
 
@@ -12,81 +12,26 @@ using sqlite::Statement;
 
 namespace {
 
-Statement regionMapping(const RegionRecord& region, const LevelDesign& levelDesign) {
-  return inserter("regionTable",
-                  {{"regionId", region.regionId},
-                   {"name", region.name},
-                   {"refName", region.refName},
-                   {"desc", region.desc},
-                   {"parent", region.parent},
-                   {"target", region.target / levelDesign.locationTargetDivide},
-                   {"stamina", region.stamina},
-                   {"treasureId", region.treasureId},
-                   {"location", region.location},
-                   {"country", region.country}},
-                  OnConflict::Update);
+Statement regionMapping(RegionRecord region, const LevelDesign& levelDesign) {
+  region.target /= levelDesign.locationTargetDivide;
+  return inserter("regionTable", storedColumns(region, part::kContent), OnConflict::Update);
 }
 
 Statement itemMapping(const SushiObject& sushi, const LevelDesign& levelDesign) {
-  Json others{
-      {"price", toItemRecord(sushi, levelDesign).price}, {"imgName", sushi.imgName}, {"ingredient", sushi.ingredient}};
-  if (sushi.unlockMethod) others["unlockMethod"] = *sushi.unlockMethod;
-  return inserter("itemTable",
-                  {{"itemId", sushi.itemId},
-                   {"type", sushi.type},
-                   {"name", sushi.name},
-                   {"parseId", sushi.objectId},
-                   {"unlockCoin", sushi.unlockCoin},
-                   {"unlockDiamond", sushi.unlockDiamond},
-                   {"unlockLevel", sushi.unlockLevel},
-                   {"location", sushi.country},
-                   {"waitingTime", sushi.waitingTime},
-                   {"ranking", sushi.ranking},
-                   {"maxLevel", sushi.maxLevel},
-                   {"useInJapan", sushi.useInJapan},
-                   {"ingredientId", sushi.ingredient},
-                   {"others", toText(others)}},
-                  OnConflict::Update);
+  return inserter("itemTable", storedColumns(toItemRecord(sushi, levelDesign), part::kDish), OnConflict::Update);
 }
 
 Statement iapMapping(const IapRecord& product) {
-  return inserter("iapTable",
-                  {{"objectId", product.objectId},
-                   {"discount", product.discount},
-                   {"en", product.en},
-                   {"jp", product.jp},
-                   {"kr", product.kr},
-                   {"imgName", product.imgName},
-                   {"itemId", product.itemId},
-                   {"platform", product.platform},
-                   {"sequence", product.sequence},
-                   {"value", product.value}},
-                  OnConflict::Replace);
+  return inserter("iapTable", storedColumns(product, part::kContent), OnConflict::Replace);
 }
 
 /// The draw reads the odds in stored order, so a row moves to its place in the newest list.
 Statement gachaMapping(const GachaRecord& odds) {
-  return inserter("gachaTable",
-                  {{"objectId", odds.objectId},
-                   {"currency", odds.currency},
-                   {"odd", odds.odd},
-                   {"rank", odds.rank},
-                   {"wasabiOdd", odds.wasabiOdd}},
-                  OnConflict::Replace);
+  return inserter("gachaTable", storedColumns(odds, part::kContent), OnConflict::Replace);
 }
 
 Statement announcementMapping(const AnnouncementRecord& news) {
-  return inserter("announcementTable",
-                  {{"objectId", news.objectId},
-                   {"message", news.message},
-                   {"createdAt", news.createdAt},
-                   {"icon", news.icon},
-                   {"rewardType", news.rewardType},
-                   {"messageType", news.messageType},
-                   {"rewardName", news.rewardName},
-                   {"messageTitle", news.messageTitle},
-                   {"value", news.value}},
-                  OnConflict::Ignore);
+  return inserter("announcementTable", storedColumns(news, part::kContent), OnConflict::Ignore);
 }
 
 }  // namespace
@@ -120,7 +65,8 @@ ItemRecord toItemRecord(const SushiObject& sushi, const LevelDesign& levelDesign
           .ranking = sushi.ranking,
           .maxLevel = sushi.maxLevel,
           .waitingTime = sushi.waitingTime,
-          .useInJapan = sushi.useInJapan};
+          .useInJapan = sushi.useInJapan,
+          .unlockMethod = sushi.unlockMethod};
 }
 
 }  // namespace game

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/datatables/Rows.h"
 #include "game/db/DbSettings.h"
-
-namespace sqlite {
-class Row;
-}
+#include "sqlite/Fields.h"
 
 namespace game {
+
+/// The writes that take a field of a stored record, in its flags: the rows that the content and the backend give. A
+/// field that no write takes is the player's progress, which those writes leave alone.
+namespace part {
+inline constexpr unsigned kContent = sqlite::field::kFirstPart;
+inline constexpr unsigned kDish = kContent << 1U;
+inline constexpr unsigned kIngredient = kContent << 2U;
+inline constexpr unsigned kAdvertisment = kContent << 3U;
+inline constexpr unsigned kAnyItem = kDish | kIngredient | kAdvertisment;
+}  // namespace part
 
 enum class ItemType { Nigiri, Gunkan, Hosomaki, Temaki, Ingredient, Advertisment, Unknown };
 
@@ -57,12 +65,54 @@ struct ItemRecord {
   /// The dish is in play, in every edition.
   bool useInJapan = false;
 
+  /// How the dish is obtained, as the backend says.
+  std::optional<std::string> unlockMethod;
+
   // An ingredient's own.
   std::string refName;
   std::string storeImg;
   std::string desc;
 
+  // An advertisement item's own.
+  std::map<std::string, int> effect;
+  int sellUnit = 0;
+
   static ItemRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using namespace part;
+    using namespace sqlite::field;
+    return std::tuple{
+        stored(&ItemRecord::itemId, "itemId", kAnyItem),
+        stored(&ItemRecord::type, "type", kAnyItem),
+        stored(&ItemRecord::name, "name", kAnyItem),
+        stored(&ItemRecord::quantity, "quantity"),
+        stored(&ItemRecord::unlocked, "unlocked"),
+        stored(&ItemRecord::inUse, "inUse"),
+        stored(&ItemRecord::learned, "learned"),
+        stored(&ItemRecord::price, "others.price", kDish | kIngredient),
+        stored(&ItemRecord::unlockCoin, "unlockCoin", kDish | kAdvertisment),
+        stored(&ItemRecord::unlockDiamond, "unlockDiamond", kDish),
+        stored(&ItemRecord::unlockLevel, "unlockLevel", kDish),
+        stored(&ItemRecord::parseId, "parseId", kDish),
+        stored(&ItemRecord::imgName, "others.imgName", kDish),
+        stored(&ItemRecord::ingredient, "others.ingredient", kDish),
+        stored(&ItemRecord::ingredient, "ingredientId", kDish | kCopy),
+        stored(&ItemRecord::location, "location", kDish),
+        stored(&ItemRecord::ranking, "ranking", kDish),
+        stored(&ItemRecord::curLevel, "curLevel"),
+        stored(&ItemRecord::maxLevel, "maxLevel", kDish),
+        stored(&ItemRecord::waitingTime, "waitingTime", kDish),
+        stored(&ItemRecord::completionTime, "completionTime"),
+        stored(&ItemRecord::useInJapan, "useInJapan", kDish),
+        stored(&ItemRecord::unlockMethod, "others.unlockMethod", kDish),
+        stored(&ItemRecord::refName, "others.refName", kIngredient),
+        stored(&ItemRecord::storeImg, "others.storeImg", kIngredient),
+        stored(&ItemRecord::desc, "others.desc", kIngredient | kOmitEmpty),
+        stored(&ItemRecord::effect, "others.effect", kAdvertisment),
+        stored(&ItemRecord::sellUnit, "others.sellUnit", kAdvertisment),
+    };
+  }
 };
 
 /// A row of `regionTable`: a country or one of its stages.
@@ -89,6 +139,27 @@ struct RegionRecord {
   int isTreasureCollected = 0;
 
   static RegionRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using namespace part;
+    using namespace sqlite::field;
+    return std::tuple{
+        storedAndSent(&RegionRecord::regionId, "regionId", kContent | kRequired),
+        storedAndSent(&RegionRecord::name, "name", kContent),
+        storedAndSent(&RegionRecord::refName, "refName", kContent),
+        storedAndSent(&RegionRecord::desc, "desc", kContent),
+        storedAndSent(&RegionRecord::parent, "parent", kContent),
+        storedAndSent(&RegionRecord::country, "country", kContent | kRequired),
+        storedAndSent(&RegionRecord::location, "location", kContent),
+        storedAndSent(&RegionRecord::target, "target", kContent),
+        storedAndSent(&RegionRecord::stamina, "stamina", kContent),
+        storedAndSent(&RegionRecord::treasureId, "treasureId", kContent),
+        stored(&RegionRecord::currentMax, "currentMax"),
+        stored(&RegionRecord::beatBoss, "beatBoss"),
+        stored(&RegionRecord::beatSpecialBoss, "beatSpecialBoss"),
+        stored(&RegionRecord::isTreasureCollected, "isTreasureCollected"),
+    };
+  }
 };
 
 /// A row of `decorationTable`: one grade of a decoration group.
@@ -112,6 +183,28 @@ struct DecorationRecord {
   bool inUse = false;
 
   static DecorationRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using part::kContent;
+    using sqlite::field::stored;
+    return std::tuple{
+        stored(&DecorationRecord::itemId, "itemId", kContent),
+        stored(&DecorationRecord::groupId, "groupId", kContent),
+        stored(&DecorationRecord::grade, "grade", kContent),
+        stored(&DecorationRecord::name, "name", kContent),
+        stored(&DecorationRecord::storeImg, "storeImg", kContent),
+        stored(&DecorationRecord::field, "field", kContent),
+        stored(&DecorationRecord::effect, "effect", kContent),
+        stored(&DecorationRecord::location, "location", kContent),
+        stored(&DecorationRecord::itemType, "itemType", kContent),
+        stored(&DecorationRecord::decoType, "decoType", kContent),
+        stored(&DecorationRecord::unlockLevel, "unlockLevel", kContent),
+        stored(&DecorationRecord::unlockCoin, "unlockCoin", kContent),
+        stored(&DecorationRecord::unlockDiamond, "unlockDiamond", kContent),
+        stored(&DecorationRecord::unlocked, "unlocked"),
+        stored(&DecorationRecord::inUse, "inUse"),
+    };
+  }
 };
 
 struct SenseiRecord {
@@ -123,6 +216,16 @@ struct SenseiRecord {
   bool inUse = false;
 
   static SenseiRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using part::kContent;
+    using sqlite::field::stored;
+    return std::tuple{
+        stored(&SenseiRecord::itemId, "itemId", kContent),   stored(&SenseiRecord::name, "name", kContent),
+        stored(&SenseiRecord::imgName, "imgName", kContent), stored(&SenseiRecord::skill, "skill", kContent),
+        stored(&SenseiRecord::unlocked, "unlocked"),         stored(&SenseiRecord::inUse, "inUse"),
+    };
+  }
 };
 
 struct DailyRewardRecord {
@@ -135,6 +238,18 @@ struct DailyRewardRecord {
   GameTime claimTime = 0;
 
   static DailyRewardRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using part::kContent;
+    using sqlite::field::stored;
+    return std::tuple{
+        stored(&DailyRewardRecord::rewardId, "rewardId", kContent),
+        stored(&DailyRewardRecord::reward, "reward", kContent),
+        stored(&DailyRewardRecord::value, "value", kContent),
+        stored(&DailyRewardRecord::claimed, "claimed"),
+        stored(&DailyRewardRecord::claimTime, "claimTime"),
+    };
+  }
 };
 
 /// A row of `iapTable`: a product of the in-app store.
@@ -158,6 +273,23 @@ struct IapRecord {
   std::optional<int> diamonds() const;
 
   static IapRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using part::kContent;
+    using namespace sqlite::field;
+    return std::tuple{
+        storedAndSent(&IapRecord::objectId, "objectId", kContent | kRequired),
+        storedAndSent(&IapRecord::itemId, "itemId", kContent | kRequired),
+        storedAndSent(&IapRecord::platform, "platform", kContent),
+        storedAndSent(&IapRecord::value, "value", kContent | kScalarText),
+        storedAndSent(&IapRecord::imgName, "imgName", kContent),
+        storedAndSent(&IapRecord::sequence, "sequence", kContent),
+        storedAndSent(&IapRecord::discount, "discount", kContent),
+        storedAndSent(&IapRecord::en, "en", kContent),
+        storedAndSent(&IapRecord::jp, "jp", kContent),
+        storedAndSent(&IapRecord::kr, "kr", kContent),
+    };
+  }
 };
 
 /// A row of `gachaTable`: the chance of one ranking, in percent, without and with the premium pack.
@@ -170,6 +302,18 @@ struct GachaRecord {
   double wasabiOdd = 0;
 
   static GachaRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using part::kContent;
+    using namespace sqlite::field;
+    return std::tuple{
+        storedAndSent(&GachaRecord::objectId, "objectId", kContent | kRequired),
+        storedAndSent(&GachaRecord::currency, "currency", kContent | kRequired),
+        storedAndSent(&GachaRecord::rank, "rank", kContent),
+        storedAndSent(&GachaRecord::odd, "odd", kContent | kRequired),
+        storedAndSent(&GachaRecord::wasabiOdd, "wasabiOdd", kContent),
+    };
+  }
 };
 
 struct AnnouncementRecord {
@@ -188,6 +332,23 @@ struct AnnouncementRecord {
   std::optional<int> diamonds() const;
 
   static AnnouncementRecord fromRow(const sqlite::Row& row);
+
+  static constexpr auto fieldList() {
+    using part::kContent;
+    using namespace sqlite::field;
+    return std::tuple{
+        storedAndSent(&AnnouncementRecord::objectId, "objectId", kContent | kRequired),
+        storedAndSent(&AnnouncementRecord::messageTitle, "messageTitle", kContent),
+        storedAndSent(&AnnouncementRecord::message, "message", kContent),
+        storedAndSent(&AnnouncementRecord::createdAt, "createdAt", kContent),
+        storedAndSent(&AnnouncementRecord::icon, "icon", kContent),
+        storedAndSent(&AnnouncementRecord::messageType, "messageType", kContent),
+        storedAndSent(&AnnouncementRecord::rewardType, "rewardType", kContent),
+        storedAndSent(&AnnouncementRecord::rewardName, "rewardName", kContent),
+        storedAndSent(&AnnouncementRecord::value, "value", kContent | kScalarText),
+        stored(&AnnouncementRecord::consumed, "consumed"),
+    };
+  }
 };
 
 }  // namespace game

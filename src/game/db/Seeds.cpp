@@ -7,7 +7,7 @@
 #include "game/config/LevelDesign.h"
 #include "game/datatables/DataTables.h"
 #include "game/db/DbSettings.h"
-#include "game/db/Json.h"
+#include "game/db/RecordIo.h"
 
 namespace game {
 
@@ -45,52 +45,50 @@ void putRow(std::vector<Statement>& out, std::string_view table, const std::stri
 }
 
 Statement senseiMapping(const SenseiRow& sensei) {
-  return inserter(
-      "senseiTable",
-      {{"itemId", sensei.itemId}, {"name", sensei.name}, {"skill", sensei.skill}, {"imgName", sensei.imgName}},
-      OnConflict::Update);
+  const SenseiRecord record{
+      .itemId = sensei.itemId, .name = sensei.name, .imgName = sensei.imgName, .skill = sensei.skill};
+  return inserter("senseiTable", storedColumns(record, part::kContent), OnConflict::Update);
 }
 
 Statement adMapping(const AdvertismentRow& item) {
-  const Json others{{"effect", item.effect}, {"sellUnit", item.sellUnit}};
-  return inserter("itemTable",
-                  {{"itemId", item.itemId},
-                   {"type", "advertisment"},
-                   {"name", item.name},
-                   {"unlockCoin", item.unlockCoin},
-                   {"others", toText(others)}},
-                  OnConflict::Update);
+  const ItemRecord record{.itemId = item.itemId,
+                          .type = ItemType::Advertisment,
+                          .name = item.name,
+                          .unlockCoin = static_cast<double>(item.unlockCoin),
+                          .effect = item.effect,
+                          .sellUnit = item.sellUnit};
+  return inserter("itemTable", storedColumns(record, part::kAdvertisment), OnConflict::Update);
 }
 
 Statement ingredientMapping(const IngredientRow& ingredient, const LevelDesign& levelDesign) {
-  Json others{{"refName", ingredient.refName},
-              {"storeImg", ingredient.storeImg},
-              {"price", std::lround(ingredient.price / (2.0 * levelDesign.sushiPriceDivide))}};
-  if (ingredient.desc) others["desc"] = *ingredient.desc;
-  return inserter(
-      "itemTable",
-      {{"itemId", ingredient.itemId}, {"type", "ingredient"}, {"name", ingredient.name}, {"others", toText(others)}},
-      OnConflict::Update);
+  const ItemRecord record{
+      .itemId = ingredient.itemId,
+      .type = ItemType::Ingredient,
+      .name = ingredient.name,
+      .price = static_cast<double>(std::lround(ingredient.price / (2.0 * levelDesign.sushiPriceDivide))),
+      .refName = ingredient.refName,
+      .storeImg = ingredient.storeImg,
+      .desc = ingredient.desc.value_or("")};
+  return inserter("itemTable", storedColumns(record, part::kIngredient), OnConflict::Update);
 }
 
 void decorationMapping(std::vector<Statement>& out, const DecorationGroup& group, std::size_t gradeNumber,
                        const LevelDesign& levelDesign) {
   const DecorationGrade& grade = group.upgrade[gradeNumber - 1];
-  const std::string itemId = group.itemIdOf(gradeNumber);
-  putRow(out, "decorationTable", itemId,
-         {{"itemId", itemId},
-          {"groupId", group.groupId},
-          {"field", nameOf(group.field)},
-          {"location", group.location},
-          {"unlockLevel", group.unlockLevel},
-          {"itemType", group.itemType},
-          {"decoType", nameOf(group.decoType)},
-          {"grade", gradeNumber},
-          {"name", grade.name},
-          {"storeImg", grade.storeImg},
-          {"effect", grade.effect},
-          {"unlockCoin", static_cast<double>(grade.unlockCoin) / levelDesign.sushiPriceDivide},
-          {"unlockDiamond", grade.unlockDiamond}});
+  const DecorationRecord record{.itemId = group.itemIdOf(gradeNumber),
+                                .groupId = group.groupId,
+                                .grade = static_cast<int>(gradeNumber),
+                                .name = grade.name,
+                                .storeImg = grade.storeImg,
+                                .field = group.field,
+                                .effect = grade.effect,
+                                .location = group.location,
+                                .itemType = group.itemType,
+                                .decoType = group.decoType,
+                                .unlockLevel = group.unlockLevel,
+                                .unlockCoin = static_cast<double>(grade.unlockCoin) / levelDesign.sushiPriceDivide,
+                                .unlockDiamond = grade.unlockDiamond};
+  putRow(out, "decorationTable", record.itemId, storedColumns(record, part::kContent));
 }
 
 /// The rows that the data tables give, in the tables that exist from the first version on.
@@ -131,8 +129,8 @@ std::vector<Statement> firstSeeds(const DataTables& tables, const LevelDesign& l
 std::vector<Statement> dailyRewardMapping(const DataTables& tables) {
   std::vector<Statement> seeds;
   for (const auto& row : tables.dailyReward) {
-    seeds.push_back(inserter("dailyRewardTable", {{"rewardId", row.id}, {"reward", row.reward}, {"value", row.value}},
-                             OnConflict::Update));
+    const DailyRewardRecord reward{.rewardId = row.id, .reward = row.reward, .value = row.value};
+    seeds.push_back(inserter("dailyRewardTable", storedColumns(reward, part::kContent), OnConflict::Update));
   }
   return seeds;
 }

@@ -8,8 +8,8 @@
 #include "engine/base/Random.h"
 #include "game/config/Config.h"
 #include "game/db/DbManager.h"
-#include "game/db/Json.h"
 #include "game/db/Ledger.h"
+#include "game/db/RecordIo.h"
 #include "game/i18n/I18n.h"
 #include "game/rules/GameClock.h"
 
@@ -18,11 +18,16 @@ namespace {
 
 struct NotificationRecord {
   std::string itemId;
-  GameTime endTime;
+  GameTime endTime = 0;
   std::string displayName;
 
-  static NotificationRecord fromRow(const sqlite::Row& row) {
-    return {row.get<std::string>("itemId"), row.get<GameTime>("endTime"), row.get<std::string>("displayName")};
+  static NotificationRecord fromRow(const sqlite::Row& row) { return readRecord<NotificationRecord>(row); }
+
+  static constexpr auto fieldList() {
+    using sqlite::field::stored;
+    return std::tuple{stored(&NotificationRecord::itemId, "itemId", part::kContent),
+                      stored(&NotificationRecord::endTime, "endTime", part::kContent),
+                      stored(&NotificationRecord::displayName, "displayName", part::kContent)};
   }
 };
 
@@ -78,8 +83,8 @@ void NotificationHelper::registerScheduleNotification() {
 
 void NotificationHelper::registerTrainingItem(const std::string& itemId, const std::string& text, int seconds) {
   notifications_.schedule({.text = text, .delay = std::chrono::seconds(seconds), .itemId = itemId});
-  db_.run("INSERT INTO notificationTable (itemId, endTime, displayName) VALUES (?, ?, ?)", itemId,
-          clock_.getTime() + seconds, text);
+  const NotificationRecord training{.itemId = itemId, .endTime = clock_.getTime() + seconds, .displayName = text};
+  db_.write(sqlite::inserter("notificationTable", storedColumns(training, part::kContent)));
 }
 
 void NotificationHelper::cancelNotification(std::string_view itemId) {

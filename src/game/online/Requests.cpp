@@ -1,23 +1,29 @@
 #include "game/online/Requests.h"
 
-#include "game/db/Json.h"
+#include "game/db/RecordIo.h"
 #include "game/online/Parse.h"
 
 namespace game {
 
 static void to_json(Json& json, const OwnedIngredient& owned) {
-  json = {{"id", owned.id}, {"q", owned.q}, {"inUse", owned.inUse ? 1 : 0}};
+  json = sentJson(owned);
 }
 
 static void to_json(Json& json, const OwnedDeco& owned) {
-  json = {{"itemId", owned.itemId}, {"inUse", owned.inUse ? 1 : 0}};
+  json = sentJson(owned);
 }
 
 static void to_json(Json& json, const SushiLevel& learned) {
-  json = {{"objectId", learned.objectId}, {"level", learned.level}};
+  json = sentJson(learned);
 }
 
 namespace {
+
+/// The name of a member of the user record.
+template <class T>
+std::string nameOf(T UserRecord::*member) {
+  return std::string(sqlite::wireName(member));
+}
 
 Json increment(Json amount) {
   return {{"__op", "Increment"}, {"amount", std::move(amount)}};
@@ -37,50 +43,50 @@ Json dishPointers(const std::vector<std::string>& objectIds) {
 }  // namespace
 
 std::string signUpBody(const NewUser& user) {
-  return toText({{"username", user.credential.username},
+  return toText({{nameOf(&UserRecord::username), user.credential.username},
                  {"password", user.credential.password},
                  {"deviceId", user.deviceId},
-                 {"coin", user.coin},
-                 {"diamond", user.diamond},
-                 {"palPoint", user.palPoint},
-                 {"userXp", user.userXp},
-                 {"fridgeCap", user.fridgeCap},
-                 {"learnedSushi", dishPointers(user.learnedSushi)},
-                 {"ownedDeco", user.ownedDeco},
-                 {"ownedIngredient", user.ownedIngredient},
-                 {"sushiLevel", user.sushiLevel}});
+                 {nameOf(&UserRecord::coin), user.coin},
+                 {nameOf(&UserRecord::diamond), user.diamond},
+                 {nameOf(&UserRecord::palPoint), user.palPoint},
+                 {nameOf(&UserRecord::userXp), user.userXp},
+                 {nameOf(&UserRecord::fridgeCap), user.fridgeCap},
+                 {nameOf(&UserRecord::learnedSushi), dishPointers(user.learnedSushi)},
+                 {nameOf(&UserRecord::ownedDeco), user.ownedDeco},
+                 {nameOf(&UserRecord::ownedIngredient), user.ownedIngredient},
+                 {nameOf(&UserRecord::sushiLevel), user.sushiLevel}});
 }
 
 std::string facebookBody(const FacebookIdentity& identity) {
-  Json body{{"facebookId", identity.id}};
+  Json body{{nameOf(&UserRecord::facebookId), identity.id}};
   body["authData"]["facebook"] = {
       {"id", identity.id}, {"access_token", identity.accessToken}, {"expiration_date", identity.expirationDate}};
-  if (identity.firstName) body["firstName"] = *identity.firstName;
-  if (identity.lastName) body["lastName"] = *identity.lastName;
+  if (identity.firstName) body[nameOf(&UserRecord::firstName)] = *identity.firstName;
+  if (identity.lastName) body[nameOf(&UserRecord::lastName)] = *identity.lastName;
   if (identity.email) body["email"] = *identity.email;
   return toText(body);
 }
 
 std::string changeSetBody(const ChangeSet& changes) {
-  return toText({{"diamond", increment(changes.usedDiamond)},
-                 {"userXp", increment(changes.userXp)},
-                 {"coin", increment(changes.earnedCoin)},
-                 {"palPoint", increment(changes.palPoint)},
-                 {"fridgeCap", increment(changes.addFridge)},
-                 {"learnedSushi", addUnique(dishPointers(changes.newSushi))},
-                 {"ownedDeco", changes.ownedDeco},
-                 {"ownedIngredient", changes.ownedIngredient},
-                 {"sushiLevel", changes.sushiLevel}});
+  return toText({{nameOf(&UserRecord::diamond), increment(changes.usedDiamond)},
+                 {nameOf(&UserRecord::userXp), increment(changes.userXp)},
+                 {nameOf(&UserRecord::coin), increment(changes.earnedCoin)},
+                 {nameOf(&UserRecord::palPoint), increment(changes.palPoint)},
+                 {nameOf(&UserRecord::fridgeCap), increment(changes.addFridge)},
+                 {nameOf(&UserRecord::learnedSushi), addUnique(dishPointers(changes.newSushi))},
+                 {nameOf(&UserRecord::ownedDeco), changes.ownedDeco},
+                 {nameOf(&UserRecord::ownedIngredient), changes.ownedIngredient},
+                 {nameOf(&UserRecord::sushiLevel), changes.sushiLevel}});
 }
 
 std::string dailyRewardBody(const DailyRewardClaim& claim) {
-  Json body{{"dailyRewards", addUnique(Json::array({claim.day}))}};
+  Json body{{nameOf(&UserRecord::dailyRewards), addUnique(Json::array({claim.day}))}};
   if (claim.balance) body[*claim.balance] = increment(claim.amount);
   return toText(body);
 }
 
 std::string inviteRewardBody(const std::string& inviteId) {
-  return toText({{"collectedInviteRewards", addUnique(Json::array({inviteId}))}});
+  return toText({{nameOf(&UserRecord::collectedInviteRewards), addUnique(Json::array({inviteId}))}});
 }
 
 std::string versionBody(const std::string& versionJson) {

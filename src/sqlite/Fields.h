@@ -1,0 +1,141 @@
+#pragma once
+
+// A record lists its fields once, in `static constexpr auto fieldList()`: each member with the name under which it is
+// stored and the name under which it is sent. Reading a row, writing one and the record's JSON follow from that list,
+// so that a new field is one line of it.
+
+#include <concepts>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "sqlite/Database.h"
+
+namespace sqlite {
+
+/// What a field's flags say. The bits from `kFirstPart` on are the record's own: which of its writes take the field.
+namespace field {
+/// A column that repeats another field for the sake of queries: it is written and never read.
+inline constexpr unsigned kCopy = 1U << 0U;
+/// A member that the JSON object must have.
+inline constexpr unsigned kRequired = 1U << 1U;
+/// Left out of a JSON object while it holds its type's empty value.
+inline constexpr unsigned kOmitEmpty = 1U << 2U;
+/// A flag that JSON carries as 1 or 0.
+inline constexpr unsigned kFlagAsNumber = 1U << 3U;
+/// A number or a text, kept as text.
+inline constexpr unsigned kScalarText = 1U << 4U;
+/// Any value but an object or a list, kept as its JSON text.
+inline constexpr unsigned kJsonText = 1U << 5U;
+/// A list, of which the record keeps the length.
+inline constexpr unsigned kLength = 1U << 6U;
+/// A list of references to objects, of which the record keeps the `objectId`s.
+inline constexpr unsigned kPointerIds = 1U << 7U;
+/// A number beyond what the record can hold leaves the field as it is and is noted, and the rest is read.
+inline constexpr unsigned kRefusable = 1U << 8U;
+inline constexpr unsigned kFirstPart = 1U << 12U;
+}  // namespace field
+
+template <class Record, class T>
+struct Field {
+  using Value = T;
+
+  constexpr Field(T Record::*member, std::string_view stored, std::string_view wire = {}, unsigned flags = 0)
+      : member(member), stored(stored), wire(wire), flags(flags) {}
+
+  constexpr bool has(unsigned flag) const { return (flags & flag) != 0; }
+  /// The column that holds the field.
+  constexpr std::string_view column() const { return stored.substr(0, stored.find('.')); }
+  /// The member of the JSON object that the column holds, or nothing when the field has a column of its own.
+  constexpr std::string_view jsonMember() const {
+    const auto dot = stored.find('.');
+    return dot == std::string_view::npos ? std::string_view() : stored.substr(dot + 1);
+  }
+  constexpr bool hasOwnColumn() const { return !stored.empty() && jsonMember().empty(); }
+
+  T Record::*member;
+  /// The column, or "column.member" for a member of a JSON object in a column; empty for a field that is not stored.
+  std::string_view stored;
+  /// The member of the backend's JSON; empty for a field that is not sent.
+  std::string_view wire;
+  unsigned flags;
+};
+
+namespace field {
+
+/// A field that is stored and not sent.
+template <class Record, class T>
+constexpr Field<Record, T> stored(T Record::*member, std::string_view name, unsigned flags = 0) {
+  return {member, name, {}, flags};
+}
+
+/// A field that is sent and not stored.
+template <class Record, class T>
+constexpr Field<Record, T> sent(T Record::*member, std::string_view name, unsigned flags = 0) {
+  return {member, {}, name, flags};
+}
+
+/// A field that is stored and sent under the same name.
+template <class Record, class T>
+constexpr Field<Record, T> storedAndSent(T Record::*member, std::string_view name, unsigned flags = 0) {
+  return {member, name, name, flags};
+}
+
+}  // namespace field
+
+template <class Record>
+constexpr void forEachField(auto&& visit) {
+  std::apply([&](const auto&... field) { (visit(field), ...); }, Record::fieldList());
+}
+
+/// The name on the wire of a member, as `wireName(&UserRecord::coin)`.
+template <class Record, class T>
+constexpr std::string_view wireName(T Record::*member) {
+  std::string_view name;
+  forEachField<Record>([&](const auto& field) {
+    if constexpr (std::is_same_v<typename std::decay_t<decltype(field)>::Value, T>) {
+      if (field.member == member) name = field.wire;
+    }
+  });
+  return name;
+}
+
+/// How a column holds a value of the type. Types that `SqlValue` and `ColumnReader` do not know specialise it.
+template <class T>
+struct Column {
+  static SqlValue write(const T& value) requires std::constructible_from<SqlValue, const T&> { return SqlValue(value); }
+  static T read(const auto& row, std::string_view name) requires std::constructible_from<SqlValue, const T&> {
+    return row.template get<T>(name);
+  }
+};
+
+/// A type that a column can hold; the others go into JSON.
+template <class T>
+concept Storable = requires(const T& value) {
+  Column<T>::write(value);
+};
+
+/// Reads the fields that have a column of their own.
+template <class Record>
+void readColumns(const auto& row, Record& record) {
+  forEachField<Record>([&](const auto& field) {
+    using T = typename std::decay_t<decltype(field)>::Value;
+    if constexpr (Storable<T>) {
+      if (field.hasOwnColumn() && !field.has(field::kCopy)) record.*field.member = Column<T>::read(row, field.stored);
+    }
+  });
+}
+
+/// Appends the fields that have a column of their own and one of the flags in `parts`.
+template <class Record>
+void appendColumns(Columns& columns, const Record& record, unsigned parts) {
+  forEachField<Record>([&](const auto& field) {
+    using T = typename std::decay_t<decltype(field)>::Value;
+    if constexpr (Storable<T>) {
+      if (field.hasOwnColumn() && field.has(parts))
+        columns.emplace_back(field.stored, Column<T>::write(record.*field.member));
+    }
+  });
+}
+
+}  // namespace sqlite
