@@ -73,6 +73,8 @@ public:
     execute({std::move(sql), {values...}}, {});
   }
 
+  void run(const Statement& statement) { execute(statement, {}); }
+
   /// Every row, as a record with a `fromRow` or else as its first column.
   template <class Record, class... Values>
   std::vector<Record> all(std::string sql, const Values&... values) {

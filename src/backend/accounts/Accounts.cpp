@@ -1,5 +1,7 @@
 #include "backend/accounts/Accounts.h"
 
+#include <fmt/format.h>
+
 #include "backend/base/Dates.h"
 #include "backend/base/Input.h"
 #include "backend/base/Secrets.h"
@@ -17,6 +19,14 @@ constexpr int kCreated = 201;
 // Without capitals, an id can be read aloud as an invite code.
 constexpr std::string_view kIdLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr std::size_t kIdLength = 10;
+
+/// The account's columns that a write takes, with its experience, which is kept beside them for the queries of helpers.
+sqlite::Columns accountColumns(const User& user, unsigned write) {
+  sqlite::Columns columns;
+  sqlite::appendColumns(columns, user, write);
+  columns.emplace_back("userXp", user.experience());
+  return columns;
+}
 
 std::string takeText(Json& fields, const char* name) {
   std::string text = textOf(fields, name);
@@ -110,11 +120,15 @@ User Accounts::create(User user, const Json& fields) {
   user.createdAt = context_.options.now();
   user.fields["fridgeCap"] = kInitialFridgeCap;
   user.apply(fields);
-  store_.run(
-      "INSERT INTO account (objectId, username, passwordHash, facebookId, createdAt, fields, userXp)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?)",
-      user.objectId, user.username, user.passwordHash, user.facebookId, user.createdAt, user.fields.dump(),
-      user.experience());
+  Statement insert;
+  std::string names, marks;
+  for (const auto& [name, value] : accountColumns(user, User::kCreated)) {
+    names += fmt::format("{}{}", insert.values.empty() ? "" : ", ", name);
+    marks += insert.values.empty() ? "?" : ", ?";
+    insert.values.push_back(value);
+  }
+  insert.sql = fmt::format("INSERT INTO account ({}) VALUES ({})", names, marks);
+  store_.run(insert);
   return user;
 }
 
@@ -127,8 +141,15 @@ void Accounts::link(User& user, const std::string& facebookId) {
 }
 
 void Accounts::save(const User& user) {
-  store_.run("UPDATE account SET facebookId = ?, fields = ?, userXp = ? WHERE objectId = ?", user.facebookId,
-             user.fields.dump(), user.experience(), user.objectId);
+  Statement update;
+  std::string sets;
+  for (const auto& [name, value] : accountColumns(user, User::kSaved)) {
+    sets += fmt::format("{}{} = ?", update.values.empty() ? "" : ", ", name);
+    update.values.push_back(value);
+  }
+  update.sql = fmt::format("UPDATE account SET {} WHERE objectId = ?", sets);
+  update.values.emplace_back(user.objectId);
+  store_.run(update);
 }
 
 std::optional<std::string> Accounts::takeIdentity(Json& fields) {

@@ -121,12 +121,7 @@ Json changed(const Json& stored, const Json& change) {
 
 User User::fromRow(const Row& row) {
   User user;
-  row.read("objectId", user.objectId);
-  row.read("username", user.username);
-  row.read("passwordHash", user.passwordHash);
-  row.read("facebookId", user.facebookId);
-  row.read("createdAt", user.createdAt);
-  user.fields = Json::parse(row.get<std::string>("fields"));
+  sqlite::readColumns(row, user);
   return user;
 }
 

@@ -13,8 +13,24 @@ constexpr std::size_t kEnoughRows = 10'000;
 
 struct HighScore {
   static HighScore fromRow(const Row& row) {
-    return {row.get<std::string>("userId"), row.get<std::string>("regionId"), row.get<double>("totalXp"),
-            row.get<bool>("beatBoss")};
+    HighScore score;
+    sqlite::readColumns(row, score);
+    return score;
+  }
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{stored(&HighScore::userId, "userId"), storedAndSent(&HighScore::regionId, "regionId"),
+                      storedAndSent(&HighScore::totalXp, "totalXp"), storedAndSent(&HighScore::beatBoss, "beatBoss")};
+  }
+
+  /// The row as a leaderboard shows it, without its player.
+  Json asJson() const {
+    Json row = Json::object();
+    sqlite::forEachField<HighScore>([&](const auto& field) {
+      if (!field.wire.empty()) row[field.wire] = this->*field.member;
+    });
+    return row;
   }
 
   std::string userId;
@@ -82,8 +98,9 @@ Json queryHighScores(const Context& context, const Json& condition, bool include
   const auto add = [&](const User& user, const std::vector<HighScore>& scores) {
     const Json shown = includeUser ? user.publicRecord()
                                    : Json{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.objectId}};
-    for (const auto& [userId, regionId, totalXp, beatBoss] : scores) {
-      rows.push_back({{"regionId", regionId}, {"totalXp", totalXp}, {"beatBoss", beatBoss}, {"user", shown}});
+    for (const HighScore& score : scores) {
+      rows.push_back(score.asJson());
+      rows.back()["user"] = shown;
     }
   };
 

@@ -2,9 +2,20 @@
 
 #include "device/Files.h"
 #include "device/SocialNetwork.h"
-#include "game/db/Json.h"
+#include "game/db/RecordIo.h"
 
 namespace game {
+
+static void from_json(const Json& json, SocialProfile& profile) {
+  readSent(json, profile);
+  // An id goes on to name a saved game and a cached picture.
+  if (!device::isPlainFileName(profile.id)) throw MalformedJson("not an id");
+}
+
+static void from_json(const Json& json, AppRequestRecord& request) {
+  readSent(json, request);
+}
+
 namespace {
 
 struct KindNames {
@@ -20,24 +31,11 @@ constexpr KindNames kKinds[] = {
 };
 
 SocialProfile readProfile(const Json& json) {
-  SocialProfile profile;
-  readRequired(json, "id", profile.id);
-  // An id goes on to name a saved game and a cached picture.
-  if (!device::isPlainFileName(profile.id)) throw MalformedJson("not an id");
-  readOptional(json, "name", profile.name);
-  readOptional(json, "first_name", profile.firstName);
-  readOptional(json, "last_name", profile.lastName);
-  readOptional(json, "email", profile.email);
-  return profile;
+  return readAs<SocialProfile>(json);
 }
 
 AppRequestRecord readAppRequest(const Json& json) {
-  AppRequestRecord request{.from = readProfile(json.at("from"))};
-  readRequired(json, "id", request.id);
-  readOptional(json, "data", request.data);
-  readOptional(json, "created_time", request.createdTime);
-  readOptional(json, "message", request.message);
-  return request;
+  return readAs<AppRequestRecord>(json);
 }
 
 template <class Reader>

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sqlite/Fields.h"
+
 namespace device {
 struct SocialAnswer;
 }
@@ -20,6 +22,13 @@ struct SocialProfile {
   std::optional<std::string> firstName;
   std::optional<std::string> lastName;
   std::optional<std::string> email;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&SocialProfile::id, "id", kRequired), sent(&SocialProfile::name, "name"),
+                      sent(&SocialProfile::firstName, "first_name"), sent(&SocialProfile::lastName, "last_name"),
+                      sent(&SocialProfile::email, "email")};
+  }
 };
 
 /// A request asks for something; it is answered with the matching gift.
@@ -39,6 +48,14 @@ struct AppRequestRecord {
   /// Such as "2014-03-07T09:05:02+0000".
   std::string createdTime;
   std::string message;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&AppRequestRecord::id, "id", kRequired), sent(&AppRequestRecord::data, "data"),
+                      sent(&AppRequestRecord::from, "from", kRequired),
+                      sent(&AppRequestRecord::createdTime, "created_time"),
+                      sent(&AppRequestRecord::message, "message")};
+  }
 };
 
 std::optional<SocialProfile> decodeProfile(const device::SocialAnswer& answer);
