@@ -51,10 +51,14 @@ std::optional<RegionRecord> getRegion(DbManager& db, std::string_view regionId) 
   return db.first<RegionRecord>("SELECT * FROM regionTable WHERE regionId = ?", regionId);
 }
 
-std::optional<RegionRecord> unlockCountry(DbManager& db, std::string_view refName) {
-  db.run("UPDATE regionTable SET beatBoss = 1 WHERE location IS NULL AND refName = ?", refName);
+std::optional<RegionRecord> getCountry(DbManager& db, std::string_view refName) {
   return db.first<RegionRecord>("SELECT * FROM regionTable WHERE location IS NULL AND refName = ? ORDER BY rowid DESC",
                                 refName);
+}
+
+std::optional<RegionRecord> unlockCountry(DbManager& db, std::string_view refName) {
+  db.run("UPDATE regionTable SET beatBoss = 1 WHERE location IS NULL AND refName = ?", refName);
+  return getCountry(db, refName);
 }
 
 std::vector<int> getUnlockedCountries(DbManager& db) {

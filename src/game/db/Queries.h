@@ -42,6 +42,9 @@ std::optional<SenseiRecord> getInUseSensei(DbManager& db);
 
 std::optional<RegionRecord> getRegion(DbManager& db, std::string_view regionId);
 
+/// The country of that name.
+std::optional<RegionRecord> getCountry(DbManager& db, std::string_view refName);
+
 /// Unlocks the country of that name and gives its row. The caller journals it, with `registerCountryUnlock`.
 std::optional<RegionRecord> unlockCountry(DbManager& db, std::string_view refName);
 

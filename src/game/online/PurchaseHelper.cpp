@@ -124,8 +124,13 @@ device::Product PurchaseHelper::describe(const std::string& productId) const {
   const auto rows = getIAPData();
   const auto row = std::ranges::find(rows, productId, &IapRecord::itemId);
   if (row == rows.end()) return product;
-  const std::string name = productName(*row, i18n_);
-  product.title = isTicket(productId) ? i18n_("unlocknewcountry", name) : name;
+  product.title = productName(*row, i18n_);
+  if (isTicket(productId)) {
+    // A ticket names its country as the map does.
+    const auto country = getCountry(db_, row->value);
+    product.title =
+        i18n_("unlocknewcountry", country ? i18n_.displayName(country->regionId, product.title) : product.title);
+  }
   product.price = priceLabel(*row, config_.keys.EDITION);
   return product;
 }

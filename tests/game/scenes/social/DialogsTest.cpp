@@ -277,6 +277,30 @@ TEST_F(Tickets, FriendsCountAndCanBeAskedOnlyOnceTheCountryBeforeIsComplete) {
   EXPECT_EQ(phone.socialSheets.recipients.current().message, text("requestticketmsg"));
 }
 
+// A ticket names the country as the edition's map shows it, in the dialog and at the store.
+TEST(TicketsOfEveryEdition, NameTheCountryAsTheMapShowsIt) {
+  const struct {
+    const char *edition, *title;
+  } cases[] = {{"world", "Unlock Korea"},
+               {"japan", "名古屋を解放"},
+               {"korea", "Unlock Busan"},
+               {"taiwan", "Unlock Taichung"},
+               {"china", "Unlock Shanghai"}};
+  for (const auto& [edition, title] : cases) {
+    SCOPED_TRACE(edition);
+    GameRig rig({.edition = edition});
+    rig.launchToHub();
+    rig.state().selectedCountry = getRegion(rig.db(), "region_2");
+    rig.open(scene::requestTicketController);
+    rig.wait(1s);
+    EXPECT_TRUE(rig.showsText(title));
+    rig.tapObject("unlockTicketBtn");
+    rig.wait(1s);
+    ASSERT_THAT(rig.phone.store.purchases, testing::SizeIs(1));
+    EXPECT_EQ(rig.phone.store.purchases.front().title, title);
+  }
+}
+
 class SimulatedTickets : public Tickets {
 protected:
   SimulatedTickets() : Tickets({.device = "simulator"}) {}

@@ -18,6 +18,7 @@ int getUnlockLocationCount(DbManager& db, int country) {
 
 TicketOffer getTicketOffer(DbManager& db, const RegionRecord& country) {
   TicketOffer offer{.countryName = country.refName,
+                    .regionId = country.regionId,
                     .isPrevCountryCompleted = isCountryCompleted(db, country.country - 1),
                     .totalDecoCount = getTotalDecoCount(db, country.country),
                     .totalUnlockLocations = getUnlockLocationCount(db, country.country)};

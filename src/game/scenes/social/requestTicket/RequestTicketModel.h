@@ -10,8 +10,9 @@ struct RegionRecord;
 
 /// What a ticket to a locked country brings, and how far friends have helped towards it.
 struct TicketOffer {
-  /// The country's `refName`, which is also the key of its name.
+  /// The country's `refName`, which is also the key of its name, and its id, which names it on the edition's map.
   std::string countryName;
+  std::string regionId;
 
   /// Friends can be asked only once the country before has been played through.
   bool isPrevCountryCompleted = false;

@@ -74,7 +74,8 @@ RequestTicketView::RequestTicketView(engine::Stage& stage, const I18n& i18n, con
   auto& board = boardGroup_->add<Group>().at(stage.screen.center());
   closeBtn = addCloseButton(board, board.add<Image>(kFriendsBoard).scaled(1.2));
   const Style title = secondary(30, GOLDWHITEGRAD).outlined(2, kInk).shadowed().fitted(300);
-  addText(board, i18n("unlocknewcountry", i18n(offer.countryName)), title).at(0, -95);
+  const std::string country = i18n.displayName(offer.regionId, i18n(offer.countryName));
+  addText(board, i18n("unlocknewcountry", country), title).at(0, -95);
   addTicketSlots(board, offer.tickets, pictures);
   addContents(board, i18n, offer);
   requestTicketBtn =
