@@ -86,6 +86,70 @@ TEST(LikeFollowPrompt, ItsPictureIsLetteredInTheLanguageThatThePlayerReads) {
   }
 }
 
+/// The texts below `root` that meet the letters of `front`; with `hidingBehind`, but for those that lie behind the
+/// plate under it.
+std::vector<std::string> textsCrossedBy(const GameRig& rig, const Text& front, const DisplayObject* root,
+                                        bool hidingBehind) {
+  const auto shown = rig.shown();
+  const auto depth = [&](const DisplayObject* object) { return std::ranges::find(shown, object) - shown.begin(); };
+  const DisplayObject* plate = nullptr;
+  for (const auto& child : dynamic_cast<const Group&>(*front.parent()).children()) {
+    if (!plate && dynamic_cast<const Rectangle*>(child.get())) plate = child.get();
+  }
+  std::vector<std::string> crossed;
+  for (const Text* other : rig.shown<Text>(root)) {
+    if (other == &front || other->contentBounds().intersected(front.contentBounds()).empty()) continue;
+    if (!hidingBehind || !plate || depth(other) < depth(plate)) crossed.push_back(other->text());
+  }
+  return crossed;
+}
+
+// A caption stands clear of other texts, or on a plate of its own over them; the poster's rules and its cross keep to
+// it.
+TEST(SocialLayouts, CaptionsCrossNoOtherTextAndThePostersRulesAndCrossKeepToIt) {
+  for (const char* device : {"iphone-short", "android"}) {
+    for (const char* language : {"en", "ja"}) {
+      SCOPED_TRACE(std::string(device) + " " + language);
+      GameRig rig({.device = device, .language = language});
+      rig.launchToHub();
+      const auto captionOf = [&](const std::string& key) -> const Text& {
+        for (const Text* text : rig.shown<Text>()) {
+          if (text->text().starts_with(rig.text(key))) return *text;
+        }
+        throw std::runtime_error("no " + key);
+      };
+
+      rig.open(scene::selectHelperController, SelectHelperParams{});
+      rig.wait(1s);
+      // The greyed rows of a leaderboard to come lie behind the plate of the lines that promote it.
+      EXPECT_THAT(textsCrossedBy(rig, captionOf("getfriendsing"), rig.scenes().overlay(), true), IsEmpty());
+      rig.scenes().hideOverlay();
+      rig.wait(1s);
+
+      rig.goAway(25h);
+      rig.wait(3s);
+      rig.tapObject("dailyDiamondBtn");
+      rig.wait(1s);
+      // The labels of the map would show through the dimming and the plate alike.
+      EXPECT_THAT(textsCrossedBy(rig, captionOf("dailydiamondreward"), nullptr, false), IsEmpty());
+      rig.wait(3s);
+
+      rig.open(scene::likeFollowController, LikeFollowParams{SocialPlatform::Facebook});
+      rig.wait(1s);
+      const engine::Box poster = rig.object("activeBtn").contentBounds();
+      const auto rules = rig.objects("assets/images/social/line.png");
+      ASSERT_THAT(rules, testing::SizeIs(2));
+      for (const DisplayObject* rule : rules) {
+        EXPECT_GE(rule->contentBounds().left, poster.left - 1);
+        EXPECT_LE(rule->contentBounds().right, poster.right + 1);
+      }
+      const engine::Box cross = rig.object("closeBtn").contentBounds();
+      EXPECT_TRUE(cross.contains({poster.right, poster.top}) || !cross.intersected(poster).empty());
+      EXPECT_LE(std::hypot(cross.center().x - poster.right, cross.center().y - poster.top), 20);
+    }
+  }
+}
+
 class HelperChoice : public SocialDialogs {
 protected:
   /// Helpers of those names, which are also their ids; a name with "_" is a built-in one.
