@@ -29,9 +29,10 @@ constexpr std::uint32_t kLargestHead = 16 << 10;
 constexpr std::size_t kFirstRead = 4 << 10;
 // Sockets wait on the network, so few threads serve them all.
 constexpr int kNetworkThreads = 2;
-// Most of them wait their turn at the database, or for a place to hash a password, so that those that wait for the
-// disk's commit are many, and share it.
-constexpr unsigned kWorkers = 32;
+// Reads run at once, on as many connections as there are cores, and a few more threads keep those busy.
+constexpr unsigned kReadWorkers = 32;
+// Most writes wait their turn at the database, so that those that wait for the disk's commit are many, and share it.
+constexpr unsigned kWriteWorkers = 64;
 // Each password hash takes a core and 16 MiB while it runs: half of the cores at the most.
 constexpr unsigned kMostSlowWorkers = 8;
 
@@ -106,8 +107,9 @@ public:
   struct Shared {
     const ServerOptions& options;
     const HttpListener::Handler& handler;
-    const HttpListener::Sorter& isSlow;
-    asio::thread_pool& workers;
+    const HttpListener::Sorter& laneOf;
+    asio::thread_pool& readWorkers;
+    asio::thread_pool& writeWorkers;
     asio::thread_pool& slowWorkers;
     Admissions& admissions;
   };
@@ -176,7 +178,10 @@ private:
     const bool keepAlive = parser_->get().keep_alive();
     Request request = translate(parser_->get());
     parser_.reset();
-    asio::thread_pool& workers = shared_.isSlow(request) ? shared_.slowWorkers : shared_.workers;
+    const HttpListener::Lane lane = shared_.laneOf(request);
+    asio::thread_pool& workers = lane == HttpListener::Lane::reading   ? shared_.readWorkers
+                                 : lane == HttpListener::Lane::writing ? shared_.writeWorkers
+                                                                       : shared_.slowWorkers;
     asio::post(workers, [self = shared_from_this(), request = std::move(request), keepAlive] {
       Response response = isUnreadable(request) ? malformed() : self->shared_.handler(request);
       asio::post(self->stream_.get_executor(), [self, response = std::move(response), keepAlive]() mutable {
@@ -235,8 +240,8 @@ private:
 
 class HttpListener::Implementation {
 public:
-  Implementation(const ServerOptions& options, HttpListener::Handler handler, HttpListener::Sorter isSlow)
-      : options_(options), handler_(std::move(handler)), isSlow_(std::move(isSlow)), admissions_(options) {
+  Implementation(const ServerOptions& options, HttpListener::Handler handler, HttpListener::Sorter laneOf)
+      : options_(options), handler_(std::move(handler)), laneOf_(std::move(laneOf)), admissions_(options) {
     listen(options.host, options.port);
     accept();
     for (int thread = 0; thread < kNetworkThreads; ++thread) threads_.emplace_back([this] { network_.run(); });
@@ -246,7 +251,7 @@ public:
     network_.stop();
     for (std::thread& thread : threads_) thread.join();
     // Requests not yet begun are dropped, and those in hand finish before anything that they call is gone.
-    for (asio::thread_pool* pool : {&workers_, &slowWorkers_}) {
+    for (asio::thread_pool* pool : {&readWorkers_, &writeWorkers_, &slowWorkers_}) {
       pool->stop();
       pool->join();
     }
@@ -291,20 +296,21 @@ private:
 
   const ServerOptions& options_;
   const HttpListener::Handler handler_;
-  const HttpListener::Sorter isSlow_;
+  const HttpListener::Sorter laneOf_;
   Admissions admissions_;
   // Before the network, whose end lets go of the connections that use it.
-  Connection::Shared shared_{options_, handler_, isSlow_, workers_, slowWorkers_, admissions_};
+  Connection::Shared shared_{options_, handler_, laneOf_, readWorkers_, writeWorkers_, slowWorkers_, admissions_};
   asio::io_context network_{kNetworkThreads};
-  asio::thread_pool workers_{kWorkers};
+  asio::thread_pool readWorkers_{kReadWorkers};
+  asio::thread_pool writeWorkers_{kWriteWorkers};
   asio::thread_pool slowWorkers_{std::clamp(std::thread::hardware_concurrency() / 2, 2U, kMostSlowWorkers)};
   Tcp::acceptor acceptor_{network_};
   int port_ = 0;
   std::vector<std::thread> threads_;
 };
 
-HttpListener::HttpListener(const ServerOptions& options, Handler handler, Sorter isSlow)
-    : implementation_(std::make_unique<Implementation>(options, std::move(handler), std::move(isSlow))) {}
+HttpListener::HttpListener(const ServerOptions& options, Handler handler, Sorter laneOf)
+    : implementation_(std::make_unique<Implementation>(options, std::move(handler), std::move(laneOf))) {}
 
 HttpListener::~HttpListener() = default;
 

@@ -13,12 +13,15 @@ namespace backend {
 class HttpListener {
 public:
   using Handler = std::function<Response(const Request&)>;
-  using Sorter = std::function<bool(const Request&)>;
 
-  /// Accepts connections as soon as it returns. The requests that `isSlow` picks, such as those that hash a password,
-  /// wait for a few threads of their own, so that the others never wait behind them. Throws when the address cannot
-  /// be had.
-  HttpListener(const ServerOptions& options, Handler handler, Sorter isSlow);
+  /// The threads that a request waits for: those that only read, those that write and wait for their turn at the
+  /// database, and a few for those that hash a password. None waits behind another lane's.
+  enum class Lane { reading, writing, hashing };
+  using Sorter = std::function<Lane(const Request&)>;
+
+  /// Accepts connections as soon as it returns, and hands each request to the threads of the lane that `laneOf` gives
+  /// it. Throws when the address cannot be had.
+  HttpListener(const ServerOptions& options, Handler handler, Sorter laneOf);
   ~HttpListener();
 
   int port() const;

@@ -56,6 +56,13 @@ struct Server::Implementation {
 
   static bool isRest(const Request& request) { return request.path.starts_with(kRestRoot); }
 
+  HttpListener::Lane laneOf(const Request& request) const {
+    if (isRest(request) && rest.checksPassword(request.path.substr(kRestRoot.size()), request)) {
+      return HttpListener::Lane::hashing;
+    }
+    return onlyReads(request) ? HttpListener::Lane::reading : HttpListener::Lane::writing;
+  }
+
   bool onlyReads(const Request& request) const {
     if (isRest(request)) return rest.onlyReads(request.path.substr(kRestRoot.size()), request);
     return request.path.starts_with(kSocialRoot) && GraphApi::onlyReads(request);
@@ -79,9 +86,7 @@ struct Server::Implementation {
   SharedCommits commits{*store};
   // Last, so that it stops before anything that it calls is gone.
   HttpListener listener{options, [this](const Request& request) { return answer(request); },
-                        [this](const Request& request) {
-                          return isRest(request) && rest.checksPassword(request.path.substr(kRestRoot.size()), request);
-                        }};
+                        [this](const Request& request) { return laneOf(request); }};
 
   explicit Implementation(ServerOptions given) : options(std::move(given)) {}
 };

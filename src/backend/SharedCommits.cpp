@@ -9,18 +9,20 @@ void SharedCommits::run(const std::function<void()>& work) {
   std::unique_lock lock(mutex_);
   waiting_.push_back(&own);
   while (!own.done) {
-    if (leading_) {
-      finished_.wait(lock);
-    } else {
+    // Work in another's transaction is done when that one is.
+    if (!own.taken && leading_ < mostLeaders_) {
       lead(lock);
+    } else {
+      finished_.wait(lock);
     }
   }
   if (own.error) std::rethrow_exception(own.error);
 }
 
 void SharedCommits::lead(std::unique_lock<std::mutex>& lock) {
-  leading_ = true;
+  ++leading_;
   const std::vector<Waiting*> batch = std::exchange(waiting_, {});
+  for (Waiting* waiting : batch) waiting->taken = true;
   lock.unlock();
   try {
     store_.transaction([&] { runAll(batch); });
@@ -29,7 +31,7 @@ void SharedCommits::lead(std::unique_lock<std::mutex>& lock) {
   }
   lock.lock();
   for (Waiting* waiting : batch) waiting->done = true;
-  leading_ = false;
+  --leading_;
   finished_.notify_all();
 }
 

@@ -11,11 +11,12 @@
 namespace backend {
 
 /// Runs the work of many threads one at a time, each in a savepoint of one transaction that they share, so that a
-/// single wait for the disk commits them all. Work that throws changes nothing, and its exception reaches its own
-/// caller; when the commit fails, every caller hears of it and nothing is kept.
+/// single wait for the disk commits them all; as many such transactions at once as the store can run. Work that
+/// throws changes nothing, and its exception reaches its own caller; when the commit fails, every caller hears of it
+/// and nothing is kept.
 class SharedCommits {
 public:
-  explicit SharedCommits(Store& store) : store_(store) {}
+  explicit SharedCommits(Store& store) : store_(store), mostLeaders_(store.writers()) {}
 
   /// Returns once the work is on the disk.
   void run(const std::function<void()>& work);
@@ -24,6 +25,7 @@ private:
   struct Waiting {
     const std::function<void()>& work;
     std::exception_ptr error;
+    bool taken = false;  ///< Into a transaction.
     bool done = false;
   };
 
@@ -35,7 +37,8 @@ private:
   std::mutex mutex_;
   std::condition_variable finished_;
   std::vector<Waiting*> waiting_;
-  bool leading_ = false;
+  const std::size_t mostLeaders_;
+  std::size_t leading_ = 0;
 };
 
 }  // namespace backend

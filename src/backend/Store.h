@@ -61,6 +61,9 @@ public:
   /// work runs again from the start.
   virtual void transaction(const std::function<void()>& work) = 0;
 
+  /// Transactions that may run at once, each on a connection of its own.
+  virtual std::size_t writers() const { return 1; }
+
   /// Runs `work`, which only reads, on a connection of its own beside the transactions and the other reads, so that it
   /// waits for no write. It sees the database as it was when it began, and a write in it fails.
   virtual void read(const std::function<void()>& work) = 0;

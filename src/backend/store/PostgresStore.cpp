@@ -9,6 +9,9 @@
 namespace backend {
 namespace {
 
+/// Transactions that one server runs at once: each waits for the database at every statement, and several keep it
+/// busy.
+constexpr std::size_t kWriters = 4;
 /// How often a transaction that keeps colliding with others is tried before its request fails.
 constexpr int kMostAttempts = 16;
 /// Held by the server that brings the schema up to date.
@@ -151,39 +154,46 @@ const std::string& PostgresStore::Link::prepared(const std::string& sql) {
 PostgresStore::PostgresStore(const std::string& address)
     : Store(Dialect::postgresql),
       address_(address),
-      writer_(address),
+      own_(address),
+      writers_(kWriters, [this] { return std::make_unique<Link>(address_); }),
       readers_(mostReaders(), [this] { return std::make_unique<Link>(address_); }) {
   // Servers that start together take their turns, and all but the first find the schema up to date.
   const std::string lock = fmt::format("SELECT pg_advisory_lock({})", kUpgradeLock);
   const std::string unlock = fmt::format("SELECT pg_advisory_unlock({})", kUpgradeLock);
-  writer_.runPlain(lock);
+  own_.runPlain(lock);
   try {
     upgrade();
   } catch (...) {
-    writer_.runPlain(unlock);
+    own_.runPlain(unlock);
     throw;
   }
-  writer_.runPlain(unlock);
+  own_.runPlain(unlock);
 }
 
 PostgresStore::~PostgresStore() = default;
 
 void PostgresStore::transaction(const std::function<void()>& work) {
-  for (int attempt = 1;; ++attempt) {
-    writer_.keepUp();
-    writer_.runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ");
-    try {
-      work();
-      writer_.runPlain("COMMIT");
-      return;
-    } catch (const Collision&) {
-      writer_.rollBack();
-      if (attempt == kMostAttempts) throw;
-    } catch (...) {
-      writer_.rollBack();
-      throw;
+  writers_.lend([&](Link& writer) {
+    for (int attempt = 1;; ++attempt) {
+      writer.keepUp();
+      writer.runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ");
+      try {
+        work();
+        writer.runPlain("COMMIT");
+        return;
+      } catch (const Collision&) {
+        writer.rollBack();
+        if (attempt == kMostAttempts) throw;
+      } catch (...) {
+        writer.rollBack();
+        throw;
+      }
     }
-  }
+  });
+}
+
+std::size_t PostgresStore::writers() const {
+  return kWriters;
 }
 
 void PostgresStore::read(const std::function<void()>& work) {
@@ -203,14 +213,14 @@ void PostgresStore::read(const std::function<void()>& work) {
 
 std::vector<std::string> PostgresStore::fullScans(const std::string& sql) {
   if (!readsRows(sql)) return {};
-  const std::string& name = writer_.prepared(sql);
-  PGconn* connection = writer_.handle();
+  const std::string& name = own_.prepared(sql);
+  PGconn* connection = own_.handle();
   const Result description = checked(PQdescribePrepared(connection, name.c_str()), connection);
   std::vector<std::string> nulls(PQnparams(description.get()), "NULL");
   // The plan for any values, and an index wherever one can serve.
-  writer_.runPlain("BEGIN");
-  writer_.runPlain("SET LOCAL enable_seqscan = off");
-  writer_.runPlain("SET LOCAL plan_cache_mode = force_generic_plan");
+  own_.runPlain("BEGIN");
+  own_.runPlain("SET LOCAL enable_seqscan = off");
+  own_.runPlain("SET LOCAL plan_cache_mode = force_generic_plan");
   std::vector<std::string> scans;
   const std::string explain = fmt::format("EXPLAIN EXECUTE {}({})", name, fmt::join(nulls, ", "));
   const Result plan = checked(PQexec(connection, explain.c_str()), connection);
@@ -218,7 +228,7 @@ std::vector<std::string> PostgresStore::fullScans(const std::string& sql) {
     const std::string step = PQgetvalue(plan.get(), row, 0);
     if (step.find("Seq Scan") != step.npos) scans.push_back(step);
   }
-  writer_.runPlain("ROLLBACK");
+  own_.runPlain("ROLLBACK");
   return scans;
 }
 
@@ -244,8 +254,9 @@ void PostgresStore::perform(const Statement& statement, const std::function<void
 }
 
 PostgresStore::Link& PostgresStore::link() {
-  Link* reader = readers_.lent();
-  return reader ? *reader : writer_;
+  if (Link* reader = readers_.lent()) return *reader;
+  if (Link* writer = writers_.lent()) return *writer;
+  return own_;
 }
 
 }  // namespace backend

@@ -3,15 +3,16 @@
 #include <map>
 
 #include "backend/Store.h"
-#include "backend/store/Readers.h"
+#include "backend/store/Pool.h"
 
 struct pg_conn;
 
 namespace backend {
 
-/// A PostgreSQL database, which any number of servers on any number of machines may share. Each keeps one
-/// connection for its transactions and a few for its reads. A transaction sees the database as it was when it began,
-/// and one that changes a row or takes a key that another server's transaction changed or took meanwhile runs again.
+/// A PostgreSQL database, which any number of servers on any number of machines may share. Each keeps a few
+/// connections for its transactions, a few for its reads, and one for the schema. A transaction sees the database as it
+/// was when it began, and one that changes a row or takes a key that another server's transaction changed or took
+/// meanwhile runs again.
 class PostgresStore : public Store {
 public:
   /// `address` is a libpq connection URI such as "postgresql://user@host/tamberlo". What it leaves out comes from
@@ -20,6 +21,7 @@ public:
   ~PostgresStore() override;
 
   void transaction(const std::function<void()>& work) override;
+  std::size_t writers() const override;
   void read(const std::function<void()>& work) override;
   std::vector<std::string> fullScans(const std::string& sql) override;
 
@@ -58,8 +60,10 @@ private:
   Link& link();
 
   std::string address_;
-  Link writer_;
-  Readers<Link> readers_;
+  /// Takes the lock of the schema's upgrade, and finds plans.
+  Link own_;
+  Pool<Link> writers_;
+  Pool<Link> readers_;
 };
 
 }  // namespace backend

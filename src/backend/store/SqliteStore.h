@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "backend/Store.h"
-#include "backend/store/Readers.h"
+#include "backend/store/Pool.h"
 
 namespace backend {
 
@@ -31,7 +31,7 @@ private:
   sqlite::Database writer_;
   /// Held by a transaction, and by a read in memory, which has only the writer's connection.
   std::mutex writing_;
-  Readers<sqlite::Database> readers_;
+  Pool<sqlite::Database> readers_;
 };
 
 }  // namespace backend

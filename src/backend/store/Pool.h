@@ -8,14 +8,14 @@
 
 namespace backend {
 
-/// Connections that only read, each lent to one thread at a time. They are opened as they are first needed, up to a
-/// number; a thread that finds them all lent waits for one.
+/// Connections, each lent to one thread at a time. They are opened as they are first needed, up to a number; a thread
+/// that finds them all lent waits for one.
 template <class Connection>
-class Readers {
+class Pool {
 public:
   using Opener = std::function<std::unique_ptr<Connection>()>;
 
-  Readers(std::size_t most, Opener open) : most_(most), open_(std::move(open)) {}
+  Pool(std::size_t most, Opener open) : most_(most), open_(std::move(open)) {}
 
   /// Runs `work` with a connection of its own, which `lent` gives on this thread meanwhile.
   void lend(const std::function<void(Connection&)>& work) {
@@ -30,19 +30,19 @@ public:
     giveBack(std::move(connection));
   }
 
-  /// The connection that this thread holds of these readers, or null.
+  /// The connection that this thread holds of this pool, or null.
   Connection* lent() const { return lent_.owner == this ? lent_.connection : nullptr; }
 
 private:
   struct Lent {
-    const Readers* owner = nullptr;
+    const Pool* owner = nullptr;
     Connection* connection = nullptr;
   };
 
   /// Notes the connection for this thread for as long as it lives.
   class Lending {
   public:
-    Lending(const Readers* owner, Connection* connection) : before_(lent_) { lent_ = {owner, connection}; }
+    Lending(const Pool* owner, Connection* connection) : before_(lent_) { lent_ = {owner, connection}; }
     ~Lending() { lent_ = before_; }
     Lending(const Lending&) = delete;
     Lending& operator=(const Lending&) = delete;
