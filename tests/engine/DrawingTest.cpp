@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <ranges>
 
 #include "engine/Stage.h"
 #include "engine/base/Error.h"
@@ -69,6 +70,17 @@ struct Drawing : testing::Test, Fixtures {
     if (!window || window->pixelSize() != size) window.emplace(WindowOptions{.size = size, .isOffscreen = true});
     window->draw(stage);
     return window->capture();
+  }
+
+  /// The pixels that the last frame shown drew anew.
+  double drawnArea() const {
+    double area = 0;
+    for (const Box& box : window->drawnAreas()) area += box.width() * box.height();
+    return area;
+  }
+
+  bool isDrawnAgain(Vec2 pixel) const {
+    return std::ranges::any_of(window->drawnAreas(), [&](const Box& box) { return box.contains(pixel); });
   }
 };
 
@@ -185,6 +197,72 @@ TEST_F(Drawing, AFrameIsPresentedOnlyWhenItWouldShowSomethingNew) {
   }
   draw();
   EXPECT_TRUE(presents()) << "a frame drawn for a picture is not on the screen";
+}
+
+TEST_F(Drawing, OnlyWhereTheFrameChangedIsItDrawnAgain) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
+  auto& cloth = root.add<Group>().at(70, 70).masked("assets/mask.png").add<Rectangle>(Vec2{100, 100}, kWhite);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+  EXPECT_EQ(drawnArea(), 100 * 100);
+
+  spot.at(30, 20);
+  window->show(stage);
+  for (const Vec2 pixel : {Vec2{16, 16}, {34, 24}}) EXPECT_TRUE(isDrawnAgain(pixel)) << pixel.x;
+  for (const Vec2 pixel : {Vec2{20, 60}, {70, 70}, {90, 10}}) EXPECT_FALSE(isDrawnAgain(pixel)) << pixel.x;
+
+  cloth.fill = Color{0, 0, 1};
+  window->show(stage);
+  EXPECT_TRUE(isDrawnAgain({70, 70}));
+  EXPECT_FALSE(isDrawnAgain({20, 20}));
+}
+
+TEST_F(Drawing, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
+  auto& tiles = root.add<Group>();
+  for (int i = 0; i < 5; ++i) tiles.add<Image>(sheet["tile"]).at(10 + i * 16, 80).withAlpha(0.7);
+  auto& masked = root.add<Group>().at(60, 40).masked("assets/mask.png");
+  auto& cloth = masked.add<Rectangle>(Vec2{100, 100}, kWhite);
+  auto& ring = root.add<Circle>(8, Gradient{kWhite, kBlack}).at(80, 15);
+  draw({100, 100});
+  window->show(stage);
+
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"a move", [&] { spot.at(24.3, 21.7); }},
+      {"a colour",
+       [&] {
+         spot.fill = Color{0, 1, 0};
+       }},
+      {"one more in the middle",
+       [&] {
+         tiles.add<Rectangle>(Vec2{6, 6}, Color{0, 0, 1}).at(40, 60).toBack();
+       }},
+      {"one fewer", [&] { tiles.children().back()->remove(); }},
+      {"under a mask",
+       [&] {
+         cloth.fill = Color{0, 0, 1};
+       }},
+      {"a turn", [&] { masked.rotated(30); }},
+      {"a fade", [&] { ring.withAlpha(0.4); }},
+      {"hidden", [&] { spot.isVisible = false; }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    stage.settle();
+    EXPECT_TRUE(window->show(stage)) << name;
+    EXPECT_LT(drawnArea(), 100 * 100) << name;
+    const Bitmap inParts = window->capture();
+    window->draw(stage);  // The next frame shown is drawn whole.
+    EXPECT_TRUE(window->show(stage));
+    EXPECT_EQ(drawnArea(), 100 * 100);
+    const Bitmap whole = window->capture();
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, 100 * 100),
+                                    [&](int at) { return inParts.pixels[at] != whole.pixels[at]; }),
+              0)
+        << name;
+  }
 }
 
 TEST_F(Drawing, ARectangularMaskClipsAtEachOfItsEdges) {

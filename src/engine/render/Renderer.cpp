@@ -1,6 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include "engine/assets/TextureSource.h"
+#include "engine/render/Damage.h"
 
 namespace engine {
 namespace {
@@ -35,16 +41,139 @@ SdlPtr<SDL_Texture> createTexture(SDL_Renderer& renderer, int access, int width,
 
 }  // namespace
 
+/// Copies the canvas onto the window as GL copies between framebuffers, which software GL does as fast as memory
+/// moves. Drawn as a texture, it would cost as much as a picture that fills the window.
+struct Renderer::CanvasCopy {
+  void(APIENTRY* getIntegerv)(GLenum, GLint*) = nullptr;
+  GLboolean(APIENTRY* isEnabled)(GLenum) = nullptr;
+  void(APIENTRY* enable)(GLenum) = nullptr;
+  void(APIENTRY* disable)(GLenum) = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+
+  explicit CanvasCopy(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return;
+    const auto load = [](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+    };
+    load(getIntegerv, "glGetIntegerv");
+    load(isEnabled, "glIsEnabled");
+    load(enable, "glEnable");
+    load(disable, "glDisable");
+    load(bindFramebuffer, "glBindFramebuffer");
+    load(blitFramebuffer, "glBlitFramebuffer");
+  }
+
+  bool works() const { return getIntegerv && isEnabled && enable && disable && bindFramebuffer && blitFramebuffer; }
+
+  /// From the canvas, which is the target, onto the window.
+  void operator()(SDL_Renderer& renderer, SDL_Texture& canvas, int width, int height) const {
+    SDL_SetRenderTarget(&renderer, &canvas);
+    SDL_RenderFlush(&renderer);
+    GLint canvasFramebuffer = 0;
+    getIntegerv(GL_FRAMEBUFFER_BINDING, &canvasFramebuffer);
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderFlush(&renderer);
+    // SDL keeps track of its clip, and finds it as it left it.
+    const bool isClipped = isEnabled(GL_SCISSOR_TEST);
+    if (isClipped) disable(GL_SCISSOR_TEST);
+    bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(canvasFramebuffer));
+    blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (isClipped) enable(GL_SCISSOR_TEST);
+  }
+};
+
+Renderer::Renderer(SDL_Renderer& renderer) : renderer_(renderer), canvasCopy_(std::make_unique<CanvasCopy>(renderer)) {}
+
+Renderer::~Renderer() = default;
+
 void Renderer::draw(const Painter& painter, Millis now) {
-  ++frame_;
-  now_ = now;
-  if (std::exchange(density_, painter.density()) != painter.density()) textures_.clear();
-  for (const Layer* layer : painter.layers()) drawLayer(*layer);
+  drawLayers(painter, now);
+  isOnCanvas_ = false;
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
   submit(painter.screen());
   freeUnused();
+}
+
+void Renderer::drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas) {
+  drawLayers(painter, now);
+  // The size of the window, not that of the layer last drawn.
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  if (const Vec2 size{width, height}; canvasSize_ != size || !canvas_) {
+    canvas_ = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+    canvasSize_ = size;
+    areas = nullptr;
+  }
+  isOnCanvas_ = canvas_ != nullptr;
+  SDL_SetRenderTarget(&renderer_, canvas_.get());
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  if (!canvas_) {
+    SDL_RenderClear(&renderer_);
+    submit(painter.screen());
+  } else if (!areas) {
+    SDL_RenderClear(&renderer_);
+    submitToCanvas(painter.screen());
+  } else {
+    for (const Box& area : *areas) {
+      const SDL_Rect rect{static_cast<int>(area.left), static_cast<int>(canvasSize_.y - area.bottom),
+                          static_cast<int>(area.width()), static_cast<int>(area.height())};
+      // SDL clears the whole target whatever the clip, so the area is cleared by filling it.
+      SDL_RenderSetClipRect(&renderer_, &rect);
+      SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(&renderer_, &rect);
+      cutTo(painter.screen(), area, cut_);
+      submitToCanvas(cut_);
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    // What was not drawn again is still shown, and so are its textures.
+    for (const Batch& batch : painter.screen().batches) textureOf(batch.texture);
+  }
+  if (canvas_) showCanvas();
+  freeUnused();
+}
+
+void Renderer::read(Bitmap& bitmap) {
+  SDL_SetRenderTarget(&renderer_, isOnCanvas_ ? canvas_.get() : nullptr);
+  const SDL_Rect whole{0, 0, bitmap.width, bitmap.height};
+  SDL_RenderReadPixels(&renderer_, &whole, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  if (!isOnCanvas_) return;
+  for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(bitmap.pixels.begin() + top * bitmap.width, bitmap.pixels.begin() + (top + 1) * bitmap.width,
+                     bitmap.pixels.begin() + bottom * bitmap.width);
+  }
+}
+
+void Renderer::drawLayers(const Painter& painter, Millis now) {
+  ++frame_;
+  now_ = now;
+  if (std::exchange(density_, painter.density()) != painter.density()) textures_.clear();
+  for (const Layer* layer : painter.layers()) drawLayer(*layer);
+}
+
+void Renderer::submitToCanvas(const DrawList& list) {
+  // GL counts rows upwards on the screen and downwards in a target, and a triangle's edge that runs through the
+  // centres of pixels covers them on one side only. The canvas is drawn upside down, so that every pixel is covered as
+  // it would be on the screen, and shown the right way up.
+  flipped_.vertices.assign(list.vertices.begin(), list.vertices.end());
+  flipped_.batches = list.batches;
+  for (Vertex& vertex : flipped_.vertices) vertex.y = static_cast<float>(canvasSize_.y) - vertex.y;
+  submit(flipped_);
+}
+
+void Renderer::showCanvas() {
+  if (canvasCopy_->works()) {
+    return (*canvasCopy_)(renderer_, *canvas_, static_cast<int>(canvasSize_.x), static_cast<int>(canvasSize_.y));
+  }
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopyEx(&renderer_, canvas_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 void Renderer::drawLayer(const Layer& layer) {

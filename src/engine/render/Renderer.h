@@ -12,10 +12,19 @@ namespace engine {
 /// Hands a painter's batches to SDL, and keeps the textures that they need.
 class Renderer {
 public:
-  explicit Renderer(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit Renderer(SDL_Renderer& renderer);
+  ~Renderer();
 
-  /// `now` is the stage's clock, by which the pictures that nothing shows any more are let go.
+  /// Draws a frame on the window. `now` is the stage's clock, by which the pictures that nothing shows any more are
+  /// let go.
   void draw(const Painter& painter, Millis now);
+
+  /// Draws a frame on a canvas that keeps it, and copies that onto the window. With areas, only they are drawn anew,
+  /// which makes the same frame when they hold all that differs from the frame last kept.
+  void drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas);
+
+  /// Reads back the frame last drawn, whether presented or not.
+  void read(Bitmap& bitmap);
 
 private:
   struct Variant {
@@ -37,15 +46,26 @@ private:
     long lastChanged = 0;
   };
 
+  void drawLayers(const Painter& painter, Millis now);
   void drawLayer(const Layer& layer);
+  /// Frames are drawn on a canvas of their own, so that they can be drawn again in parts, and then shown.
+  void submitToCanvas(const DrawList& list);
+  void showCanvas();
   void keepStill(Target& target);
   void submit(const DrawList& list);
   SDL_Texture* textureOf(const TextureRef& reference);
   void freeUnused();
 
+  struct CanvasCopy;
+
   SDL_Renderer& renderer_;
+  std::unique_ptr<CanvasCopy> canvasCopy_;
   std::unordered_map<const TextureSource*, Texture> textures_;
   std::unordered_map<const Layer*, Target> targets_;
+  SdlPtr<SDL_Texture> canvas_;
+  Vec2 canvasSize_;
+  bool isOnCanvas_ = false;
+  DrawList cut_, flipped_;
   long frame_ = 0;
   Millis now_{0};
   double density_ = 0;

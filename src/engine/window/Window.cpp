@@ -10,6 +10,7 @@
 #include "engine/Stage.h"
 #include "engine/assets/TextureSource.h"
 #include "engine/base/Error.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -105,12 +106,10 @@ struct Window::Parts {
     std::vector<std::shared_ptr<const TextureSource>> sources;
   };
   std::optional<Shown> shown;
+  std::vector<Box> drawnAreas;
 
-  /// Whether the frame just painted would show what the screen shows.
-  bool isShown(Vec2 size) const {
-    if (!shown || shown->size != size || shown->screen != painter.screen()) return false;
-    return std::ranges::none_of(painter.layers(), &Layer::hasChanged);
-  }
+  /// Whether the frame on the screen can be drawn anew in parts.
+  bool isKept(Vec2 size) const { return shown && shown->size == size; }
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -182,9 +181,15 @@ bool Window::show(const Stage& stage) {
   const Vec2 size = pixelSize();
   Painter& painter = parts_->painter;
   painter.paint(stage, size);
-  if (parts_->isShown(size)) return false;
-
-  parts_->renderer.draw(painter, stage.clock.now());
+  auto& areas = parts_->drawnAreas;
+  if (parts_->isKept(size)) {
+    areas = changedAreas(parts_->shown->screen, painter.screen(), size);
+    if (areas.empty() && std::ranges::none_of(painter.layers(), &Layer::hasChanged)) return false;
+    parts_->renderer.drawKept(painter, stage.clock.now(), &areas);
+  } else {
+    areas = {Box::at({}, size)};
+    parts_->renderer.drawKept(painter, stage.clock.now(), nullptr);
+  }
   present();
   auto& shown = parts_->shown.emplace(Parts::Shown{size, painter.screen(), {}});
   for (const Batch& batch : shown.screen.batches) {
@@ -200,13 +205,17 @@ void Window::present() {
 Bitmap Window::capture() {
   const Vec2 size = pixelSize();
   Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
-  SDL_RenderReadPixels(&sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  parts_->renderer.read(bitmap);
   for (auto& pixel : bitmap.pixels) pixel.a = 255;
   return bitmap;
 }
 
 const Painter& Window::painter() const {
   return parts_->painter;
+}
+
+const std::vector<Box>& Window::drawnAreas() const {
+  return parts_->drawnAreas;
 }
 
 SDL_Renderer& Window::sdlRenderer() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Bitmap.h"
 #include "engine/base/Geometry.h"
@@ -40,7 +41,7 @@ public:
   /// Sleeps until an event is waiting, or for at most that long.
   void waitForEvent(int milliseconds);
 
-  /// Draws a frame; `present` shows it, and `capture` reads it back before that.
+  /// Draws a frame; `present` shows it, and `capture` reads back the frame last drawn.
   void draw(const Stage& stage);
   void present();
   Bitmap capture();
@@ -53,6 +54,9 @@ public:
   /// The frame last drawn, and what drew it, for measuring.
   const Painter& painter() const;
   SDL_Renderer& sdlRenderer() const;
+
+  /// The areas in pixels that the last call of `show` drew anew, which may be all of the frame or nothing.
+  const std::vector<Box>& drawnAreas() const;
 
   Signal<> minimized, restored, closed;
 
