@@ -218,6 +218,29 @@ TEST_F(Drawing, OnlyWhereTheFrameChangedIsItDrawnAgain) {
   EXPECT_FALSE(isDrawnAgain({20, 20}));
 }
 
+TEST_F(Drawing, WhatASolidPictureHidesIsNotDrawnAgain) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& hiddenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 30);
+  auto& seenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 70);
+  // The sheet's page is opaque all over, so a frame of it hides what lies under it, but not at half its alpha.
+  auto& cover = root.add<Image>(sheet["tile"]).at(30, 30).scaled(6);
+  root.add<Image>(sheet["tile"]).at(30, 70).scaled(6).withAlpha(0.5);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+
+  hiddenSpot.at(32, 31);
+  EXPECT_FALSE(window->show(stage));
+  seenSpot.at(32, 71);
+  EXPECT_TRUE(window->show(stage));
+  EXPECT_TRUE(isDrawnAgain({30, 70}));
+  EXPECT_FALSE(isDrawnAgain({30, 30}));
+
+  // Once the cover moves away, the spot is shown where it went.
+  cover.at(70, 30);
+  EXPECT_TRUE(window->show(stage));
+  EXPECT_THAT(window->capture().at(36, 31), LooksLike(kRed));
+}
+
 TEST_F(Drawing, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
   auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -44,6 +45,20 @@ bool showsChangedLayer(const Triangle& triangle) {
   return triangle.batch->texture.layer && triangle.batch->texture.layer->hasChanged;
 }
 
+bool isSame(const Vertex& one, const Vertex& other) {
+  return one.x == other.x && one.y == other.y;
+}
+
+/// The upright rectangle that a quad's two triangles fill, as the painter makes them: (a, b, c) and (a, c, d).
+std::optional<Box> rectangleOf(const Triangle& first, const Triangle& second) {
+  const Vertex &a = first.corners[0], &b = first.corners[1], &c = first.corners[2], &d = second.corners[2];
+  if (!isSame(second.corners[0], a) || !isSame(second.corners[1], c)) return std::nullopt;
+  const bool alongX = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  const bool alongY = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+  if (!alongX && !alongY) return std::nullopt;
+  return Box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+}
+
 class Tiles {
 public:
   explicit Tiles(Vec2 size)
@@ -52,7 +67,8 @@ public:
         size_(size),
         marked_(static_cast<std::size_t>(columns_ * rows_)) {}
 
-  void mark(const Triangle& triangle) {
+  /// Marks the tiles that the triangle reaches into, but those that `hidden` has marked.
+  void mark(const Triangle& triangle, const Tiles* hidden = nullptr) {
     const Box box = boundsOf(triangle.corners);
     // A pixel belongs to a triangle that covers its centre, and a hair more is taken for rounding.
     const int left = std::max(0, static_cast<int>(std::floor((box.left - 1) / kTile)));
@@ -60,10 +76,24 @@ public:
     const int right = std::min(columns_ - 1, static_cast<int>(std::floor((box.right + 1) / kTile)));
     const int bottom = std::min(rows_ - 1, static_cast<int>(std::floor((box.bottom + 1) / kTile)));
     for (int row = top; row <= bottom; ++row) {
-      for (int column = left; column <= right; ++column)
-        marked_[static_cast<std::size_t>(row * columns_ + column)] = true;
+      for (int column = left; column <= right; ++column) {
+        if (!hidden || !hidden->isMarked(row, column)) marked_[indexOf(row, column)] = true;
+      }
     }
   }
+
+  /// Marks the tiles that lie wholly inside the box.
+  void markInside(const Box& box) {
+    const int left = std::max(0, static_cast<int>(std::ceil(box.left / kTile)));
+    const int top = std::max(0, static_cast<int>(std::ceil(box.top / kTile)));
+    const int right = std::min(columns_, static_cast<int>(std::floor(box.right / kTile)));
+    const int bottom = std::min(rows_, static_cast<int>(std::floor(box.bottom / kTile)));
+    for (int row = top; row < bottom; ++row) {
+      for (int column = left; column < right; ++column) marked_[indexOf(row, column)] = true;
+    }
+  }
+
+  bool isMarked(int row, int column) const { return marked_[indexOf(row, column)]; }
 
   /// Each row's runs of marked tiles, a run joined with the one just above it that spans the same columns.
   std::vector<Box> areas() const {
@@ -72,12 +102,12 @@ public:
     for (int row = 0; row < rows_; ++row) {
       std::vector<std::size_t> here;
       for (int column = 0; column < columns_;) {
-        if (!marked_[static_cast<std::size_t>(row * columns_ + column)]) {
+        if (!isMarked(row, column)) {
           ++column;
           continue;
         }
         const int start = column;
-        while (column < columns_ && marked_[static_cast<std::size_t>(row * columns_ + column)]) ++column;
+        while (column < columns_ && isMarked(row, column)) ++column;
         const Box run{static_cast<double>(start * kTile), static_cast<double>(row * kTile),
                       std::min(size_.x, static_cast<double>(column * kTile)),
                       std::min(size_.y, static_cast<double>((row + 1) * kTile))};
@@ -97,14 +127,39 @@ public:
   }
 
 private:
+  std::size_t indexOf(int row, int column) const { return static_cast<std::size_t>(row * columns_ + column); }
+
   int columns_, rows_;
   Vec2 size_;
   std::vector<bool> marked_;
 };
 
+/// Marks where the changed triangles of a list are seen, from the last to the first: what an opaque rectangle drawn
+/// after a triangle hides of it cannot have changed on the screen.
+void markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged, const IsOpaque& isOpaque,
+              Tiles& tiles, Vec2 size) {
+  Tiles hidden(size);
+  const auto isOpaqueQuad = [&](std::size_t first) -> std::optional<Box> {
+    if (!isOpaque || first + 1 >= triangles.size()) return std::nullopt;
+    const Triangle& one = triangles[first];
+    const Triangle& other = triangles[first + 1];
+    if (one.batch != other.batch || one.batch->composite != Composite::over || one.batch->texture.layer) {
+      return std::nullopt;
+    }
+    const auto isSolid = [](const Vertex& corner) { return corner.a == 255; };
+    if (!std::ranges::all_of(one.corners, isSolid) || !std::ranges::all_of(other.corners, isSolid)) return std::nullopt;
+    if (one.batch->texture.source && !isOpaque(*one.batch)) return std::nullopt;
+    return rectangleOf(one, other);
+  };
+  for (std::size_t i = triangles.size(); i-- > 0;) {
+    if (hasChanged[i]) tiles.mark(triangles[i], &hidden);
+    if (const auto cover = isOpaqueQuad(i)) hidden.markInside(*cover);
+  }
+}
+
 }  // namespace
 
-std::vector<Box> changedAreas(const DrawList& before, const DrawList& after, Vec2 size) {
+std::vector<Box> changedAreas(const DrawList& before, const DrawList& after, Vec2 size, const IsOpaque& isOpaque) {
   const auto old = trianglesOf(before), now = trianglesOf(after);
   // What came or went in one place shifts all that follows: only what lies between the equal start and the equal end
   // of the two is compared.
@@ -116,22 +171,19 @@ std::vector<Box> changedAreas(const DrawList& before, const DrawList& after, Vec
     ++end;
   }
 
+  std::vector<bool> oldChanged(old.size()), newChanged(now.size());
+  const std::size_t oldMiddle = old.size() - end - start, newMiddle = now.size() - end - start;
+  for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
+    const bool isPair = oldMiddle == newMiddle;
+    if (isPair && old[start + i] == now[start + i]) continue;
+    if (i < oldMiddle) oldChanged[start + i] = true;
+    if (i < newMiddle) newChanged[start + i] = true;
+  }
+  for (std::size_t i = 0; i < now.size(); ++i) newChanged[i] = newChanged[i] || showsChangedLayer(now[i]);
+
   Tiles tiles(size);
-  const std::span<const Triangle> oldMiddle(old.begin() + start, old.end() - end);
-  const std::span<const Triangle> newMiddle(now.begin() + start, now.end() - end);
-  if (oldMiddle.size() == newMiddle.size()) {
-    for (std::size_t i = 0; i < oldMiddle.size(); ++i) {
-      if (oldMiddle[i] == newMiddle[i]) continue;
-      tiles.mark(oldMiddle[i]);
-      tiles.mark(newMiddle[i]);
-    }
-  } else {
-    for (const Triangle& triangle : oldMiddle) tiles.mark(triangle);
-    for (const Triangle& triangle : newMiddle) tiles.mark(triangle);
-  }
-  for (const Triangle& triangle : now) {
-    if (showsChangedLayer(triangle)) tiles.mark(triangle);
-  }
+  markSeen(old, oldChanged, isOpaque, tiles, size);
+  markSeen(now, newChanged, isOpaque, tiles, size);
   return tiles.areas();
 }
 

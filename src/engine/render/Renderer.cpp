@@ -238,10 +238,18 @@ SDL_Texture* Renderer::textureOf(const TextureRef& reference) {
   entry.lastUsed = now_;
   if (isNew) {
     const Bitmap bitmap = entry.source->pixels(reference.density);
+    variant.isOpaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 255; });
     variant.texture = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (variant.texture) SDL_UpdateTexture(variant.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
   }
   return variant.texture.get();
+}
+
+bool Renderer::isOpaque(const TextureRef& texture) const {
+  const auto entry = textures_.find(texture.source);
+  if (entry == textures_.end()) return false;
+  const auto variant = entry->second.byDensity.find(texture.density);
+  return variant != entry->second.byDensity.end() && variant->second.texture && variant->second.isOpaque;
 }
 
 void Renderer::freeUnused() {

@@ -23,12 +23,16 @@ public:
   /// which makes the same frame when they hold all that differs from the frame last kept.
   void drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas);
 
+  /// Whether the texture has been made, and is opaque all over.
+  bool isOpaque(const TextureRef& texture) const;
+
   /// Reads back the frame last drawn, whether presented or not.
   void read(Bitmap& bitmap);
 
 private:
   struct Variant {
     SdlPtr<SDL_Texture> texture;
+    bool isOpaque = false;
     long lastDrawn = 0;
   };
   struct Texture {

@@ -183,7 +183,9 @@ bool Window::show(const Stage& stage) {
   painter.paint(stage, size);
   auto& areas = parts_->drawnAreas;
   if (parts_->isKept(size)) {
-    areas = changedAreas(parts_->shown->screen, painter.screen(), size);
+    const Renderer& renderer = parts_->renderer;
+    areas = changedAreas(parts_->shown->screen, painter.screen(), size,
+                         [&](const Batch& batch) { return renderer.isOpaque(batch.texture); });
     if (areas.empty() && std::ranges::none_of(painter.layers(), &Layer::hasChanged)) return false;
     parts_->renderer.drawKept(painter, stage.clock.now(), &areas);
   } else {
