@@ -100,6 +100,15 @@ void Renderer::draw(const Painter& painter, Millis now) {
 }
 
 void Renderer::drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas) {
+  double changed = 0;
+  for (const Box& area : areas ? *areas : std::vector<Box>{}) changed += area.width() * area.height();
+  // Where most of the frame changed, drawing it straight onto the window costs less than the canvas and its copy.
+  if (changed > canvasSize_.x * canvasSize_.y / 2) {
+    draw(painter, now);
+    isCanvasBehind_ = true;
+    return;
+  }
+  if (std::exchange(isCanvasBehind_, false)) areas = nullptr;
   drawLayers(painter, now);
   // The size of the window, not that of the layer last drawn.
   SDL_SetRenderTarget(&renderer_, nullptr);

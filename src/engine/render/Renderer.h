@@ -20,7 +20,8 @@ public:
   void draw(const Painter& painter, Millis now);
 
   /// Draws a frame on a canvas that keeps it, and copies that onto the window. With areas, only they are drawn anew,
-  /// which makes the same frame when they hold all that differs from the frame last kept.
+  /// which makes the same frame when they hold all that differs from the frame last kept; where they are most of the
+  /// frame, it is drawn whole onto the window as `draw` does.
   void drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas);
 
   /// Whether the texture has been made, and is opaque all over.
@@ -69,6 +70,7 @@ private:
   SdlPtr<SDL_Texture> canvas_;
   Vec2 canvasSize_;
   bool isOnCanvas_ = false;
+  bool isCanvasBehind_ = false;  ///< A frame has been drawn on the window since the canvas was.
   DrawList cut_, flipped_;
   long frame_ = 0;
   Millis now_{0};
