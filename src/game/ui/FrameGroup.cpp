@@ -95,7 +95,7 @@ void FrameGroup::buildStore(Group& bottom, const ImageSheet& sheet) {
   storeBtn->onTap([this] {
     if (isStoreBtnWanted_) storeBtnTapped.emit();
   });
-  tutorial_.registerTouchRegion("checkoutsushiinstore", storeBtn);
+  tutorial_.expose(storeBtn);
 }
 
 void FrameGroup::buildStamina(Group& top, const ImageSheet& sheet) {

@@ -45,14 +45,55 @@ Tutorial::Outcome Tutorial::showTut(std::string_view key, TutorialStyle style, c
   currentKey_ = key;
   analytics_.design({"tutorial:" + currentKey_, "tutorial", 1});
   if (options.destroyPrevLayer) destroyLayer();
+  if (options.dismissSensei) hideSensei();
   if (!onComplete) onComplete = [] {};
   return draw(steps_[*number - 1], style, options, owner.guard(std::move(onComplete)));
+}
+
+Tutorial::Outcome Tutorial::offer(TutorialCue cue, const engine::Scope& owner, std::function<void()> then) {
+  const TutorialStepPlan* plan = nextPlan();
+  if (!plan && canRunTut_ && completedCount_ < std::ssize(steps_)) unknownKey.emit(steps_[completedCount_].key);
+  if (!plan || plan->cue != cue) return Outcome::ignored;
+  TutorialStyle style = plan->style;
+  TutorialOptions options = plan->options;
+  if (plan->speaksWithoutTarget && !regionOf(plan->key).obj1) {
+    style = TutorialStyle::narrator;
+    options.removeSensei = true;
+  }
+  const Outcome outcome = showTut(plan->key, style, options, owner,
+                                  [this, plan, &owner, then = std::move(then)] { afterBubble(*plan, owner, then); });
+  if (plan->end == TutorialEnd::shown) setCompletedTutorial(plan->key);
+  return outcome;
+}
+
+bool Tutorial::awaits(TutorialCue cue) const {
+  const TutorialStepPlan* plan = nextPlan();
+  return plan && plan->cue == cue;
 }
 
 void Tutorial::setCompletedTutorial(std::string_view key) {
   const auto number = numberOf(key);
   if (!number) unknownKey.emit(key);
   if (key == currentKey_ && number == completedCount_ + 1) ++completedCount_;
+}
+
+void Tutorial::targetTouched() {
+  const TutorialStepPlan* plan = planOf(currentKey_);
+  if (plan && plan->end == TutorialEnd::targetTouched) setCompletedTutorial(currentKey_);
+}
+
+bool Tutorial::isPast(TutorialScreen screen) const {
+  return std::ranges::all_of(tutorialPlan(), [&](const TutorialStepPlan& step) {
+    return step.screen != screen || isTutorialRan(step.key, true);
+  });
+}
+
+void Tutorial::skipPast(TutorialScreen screen) {
+  for (const TutorialStepPlan& step : tutorialPlan()) {
+    if (step.screen != screen) continue;
+    showTut(step.key, step.style);
+    setCompletedTutorial(step.key);
+  }
 }
 
 bool Tutorial::isTutorialRan(std::string_view key, bool otherwise) const {
@@ -73,6 +114,18 @@ void Tutorial::registerTouchRegion(std::string_view key, Ref<DisplayObject> obj1
   if (obj2) region.active.push_back(region.obj2 = obj2);
 }
 
+void Tutorial::expose(Ref<DisplayObject> node, std::string_view id, std::optional<int> nth) {
+  if (!node) return;
+  if (id.empty()) id = node->name;
+  if (id.empty()) return;
+  int seen = 0;
+  for (const TutorialStepPlan& step : tutorialPlan()) {
+    const bool isTarget = step.target == id, isDrop = step.drop == id;
+    if ((!isTarget && !isDrop) || (nth && seen++ != *nth)) continue;
+    registerTouchRegion(step.key, isTarget ? node : Ref<DisplayObject>(), isDrop ? node : Ref<DisplayObject>());
+  }
+}
+
 void Tutorial::saveCompletedTutorials() {
   std::vector<int> completed(completedCount_);
   std::iota(completed.begin(), completed.end(), 1);
@@ -83,6 +136,22 @@ std::optional<int> Tutorial::numberOf(std::string_view key) const {
   const auto found = std::ranges::find(steps_, key, &TutorialStep::key);
   if (found == steps_.end()) return std::nullopt;
   return static_cast<int>(found - steps_.begin()) + 1;
+}
+
+const TutorialStepPlan* Tutorial::nextPlan() const {
+  if (!canRunTut_ || completedCount_ >= std::ssize(steps_)) return nullptr;
+  return planOf(steps_[completedCount_].key);
+}
+
+/// A step that is completed by its bubble counts as done before the next is offered.
+void Tutorial::afterBubble(const TutorialStepPlan& plan, const engine::Scope& owner,
+                           const std::function<void()>& then) {
+  if (plan.end == TutorialEnd::bubbleTapped) setCompletedTutorial(plan.key);
+  if (awaits(TutorialCue::bubbleTapped)) {
+    offer(TutorialCue::bubbleTapped, owner, then);
+  } else if (then) {
+    then();
+  }
 }
 
 const Tutorial::TouchRegion& Tutorial::regionOf(std::string_view key) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/rules/TutorialPlan.h"
 #include "game/ui/TutorialView.h"
 
 namespace device {
@@ -15,26 +16,9 @@ class I18n;
 struct LevelDesign;
 struct TutorialStep;
 
-enum class TutorialStyle {
-  target,            ///< An arrow at the step's object.
-  dragWithNarrator,  ///< An arrow that glides from its first object to its second, and a bubble.
-  explain,           ///< An arrow, and a bubble to be tapped.
-  narrator,          ///< Only a bubble to be tapped.
-};
-
-struct TutorialOptions {
-  /// Removes the arrows and bubbles of earlier steps first.
-  bool destroyPrevLayer = false;
-
-  /// Gives a `target` step a bubble.
-  bool showNarrator = false;
-
-  /// The narrator leaves when the bubble of a `narrator` step is tapped.
-  bool removeSensei = false;
-};
-
-/// Leads a new player through the steps of content/tables/tutorials.json, by their keys and strictly in their order.
-/// Screens decide when to offer a step; this decides whether it shows, and which objects answer a touch meanwhile.
+/// Leads a new player through the steps of content/tables/tutorials.json, by their keys and strictly in their order,
+/// each as `tutorialPlan` describes it. Screens give their nodes and tell their moments; this decides which step shows,
+/// and which objects answer a touch meanwhile.
 class Tutorial {
 public:
   enum class Outcome { ignored, drawn, noTarget };
@@ -53,8 +37,24 @@ public:
   Outcome showTut(std::string_view key, TutorialStyle style, const TutorialOptions& options, const engine::Scope& owner,
                   std::function<void()> onComplete);
 
+  /// Offers the step that the moment brings, if it is the next, drawn and completed as its plan says. The tap on its
+  /// bubble brings the step after it, if that follows the bubble, and otherwise calls back.
+  Outcome offer(TutorialCue cue, const engine::Scope& owner, std::function<void()> then = {});
+
+  /// Whether the next step is one that the moment brings.
+  bool awaits(TutorialCue cue) const;
+
   /// Completes a step, if it is the one shown.
   void setCompletedTutorial(std::string_view key);
+
+  /// Completes the step shown, if it ends when its target is touched.
+  void targetTouched();
+
+  /// True once every step on the screen is completed, and while the tutorial is off.
+  bool isPast(TutorialScreen screen) const;
+
+  /// Shows and completes at once what is left of the screen's steps.
+  void skipPast(TutorialScreen screen);
 
   /// True for a completed step, and for every step while the tutorial is off; `otherwise` for a key that names none.
   bool isTutorialRan(std::string_view key, bool otherwise = false) const;
@@ -64,6 +64,10 @@ public:
 
   /// Names what a step points at or drags, and where its drag ends. An empty handle keeps the earlier object.
   void registerTouchRegion(std::string_view key, Ref<DisplayObject> obj1, Ref<DisplayObject> obj2 = {});
+
+  /// Gives the node, if there is one, to every step whose plan names its id as target or drop: the node's name unless
+  /// one is given, and with `nth`, only to the nth of those steps.
+  void expose(Ref<DisplayObject> node, std::string_view id = {}, std::optional<int> nth = {});
 
   void destroyLayer() { view_.destroyLayer(); }
   void hideSensei() { view_.hideSensei(); }
@@ -87,6 +91,8 @@ private:
   };
 
   std::optional<int> numberOf(std::string_view key) const;
+  const TutorialStepPlan* nextPlan() const;
+  void afterBubble(const TutorialStepPlan& plan, const engine::Scope& owner, const std::function<void()>& then);
   const TouchRegion& regionOf(std::string_view key) const;
   Outcome draw(const TutorialStep& step, TutorialStyle style, const TutorialOptions& options,
                std::function<void()> onComplete);

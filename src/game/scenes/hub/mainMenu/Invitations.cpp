@@ -41,12 +41,7 @@ void Invitations::onClosing() {
   // Sharing with friends links the account on its way.
   if (game_.db.isFacebookLogin()) view_.menu().dismissLoginBtn();
 
-  Tutorial& tutorial = game_.ui.tutorial;
-  const TutorialOptions farewell{.destroyPrevLayer = true, .showNarrator = true, .removeSensei = true};
-  tutorial.showTut("tutends", TutorialStyle::narrator, farewell, scope_, [&tutorial] {
-    tutorial.showTut("entergame", TutorialStyle::target, {.destroyPrevLayer = true, .showNarrator = true});
-  });
-  tutorial.setCompletedTutorial("tutends");
+  game_.ui.tutorial.offer(TutorialCue::inviteClosed, scope_);
 }
 
 void Invitations::onEnterCode(const std::string& code) {

@@ -164,11 +164,7 @@ void MainMenuController::enterScene() {
   if (take(state.successRestore)) view_.renderCountryList(getRegions(db));
   if (!state.hasDailyGacha) view_.menu().refreshGachaIcon();
   if (db.isFacebookLogin()) view_.menu().dismissLoginBtn();
-  if (ui.tutorial.isTutorialRan("backtomainmenu")) {
-    ui.tutorial.showTut("invitefriendsforreward", TutorialStyle::target,
-                        {.destroyPrevLayer = true, .showNarrator = true});
-    ui.tutorial.setCompletedTutorial("invitefriendsforreward");
-  }
+  ui.tutorial.offer(TutorialCue::hubEntered, *this);
   for (const auto other : kOtherScreens) scenes.purgeScene(other);
 }
 
@@ -192,18 +188,13 @@ void MainMenuController::runHubIntro() {
 
 void MainMenuController::greet() {
   ui.inputBlocker.enableTouch();
-  Tutorial& tutorial = ui.tutorial;
-  tutorial.showTut("thisismainmenu", TutorialStyle::narrator, {}, *this, [&tutorial] {
-    tutorial.setCompletedTutorial("thisismainmenu");
-    tutorial.showTut("gogachatut", TutorialStyle::target, {.showNarrator = true});
-    tutorial.setCompletedTutorial("gogachatut");
-  });
+  ui.tutorial.offer(TutorialCue::hubGreets, *this);
   if (take(state.hasDailyReward) && getDailyRewardCount(db) < kDailyRewardDays) {
     return scenes.showOverlay(scene::dailyRewardController, {.effect = Effect::fade});
   }
   showHud();
   newsletter_.processInviteTickets();
-  if (!tutorial.canRunTut() && !std::exchange(socialPromptShown_, true)) showSocialPromptOnce();
+  if (!ui.tutorial.canRunTut() && !std::exchange(socialPromptShown_, true)) showSocialPromptOnce();
 }
 
 void MainMenuController::showSocialPromptOnce() {

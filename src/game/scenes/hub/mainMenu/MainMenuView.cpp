@@ -32,8 +32,8 @@ MainMenuView::MainMenuView(engine::Stage& stage, const I18n& i18n, Tutorial& tut
       .anchored(anchor::right)
       .at(stage.screen.right() - 76, stage.screen.height - 44)
       .toBack();
-  tutorial.registerTouchRegion("gogachatut", menu_.gachaBtn);
-  tutorial.registerTouchRegion("invitefriendsforreward", menu_.inviteBtn);
+  tutorial.expose(menu_.gachaBtn);
+  tutorial.expose(menu_.inviteBtn);
   hud.build();
 }
 
@@ -54,10 +54,7 @@ void MainMenuView::setCountrySelected(const Region& country, const Leaderboards&
   locations_ = carousels_.add<LocationList>(i18n_, country, edition_, tutorial_);
   locations_->stageTapped.connect(*this, [this](const LocationButton& button) { subRegionOnTap.emit(button); });
   locations_->tryUpdateLocationMode(leaderboards, pictures);
-  locations_->after(500ms, [this] {
-    tutorial_.showTut("taplocation", TutorialStyle::target, {.destroyPrevLayer = true});
-    tutorial_.setCompletedTutorial("taplocation");
-  });
+  locations_->after(500ms, [this] { tutorial_.offer(TutorialCue::stagesShown, *this); });
 }
 
 void MainMenuView::hideMenuBtn() {

@@ -41,7 +41,7 @@ StageChoice::StageChoice(Services& game, MainMenuView& view, HubAccount& account
 void StageChoice::onCountryTap(const CountryButton& button) {
   Tutorial& tutorial = game_.ui.tutorial;
   if (!tutorial.isActive(button)) return;
-  tutorial.setCompletedTutorial("entergame");
+  tutorial.targetTouched();
   game_.ui.audio.play(WHOOSH_SOUND);
   tutorial.hideSensei();
   tutorial.destroyLayer();

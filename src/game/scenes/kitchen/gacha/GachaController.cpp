@@ -13,15 +13,6 @@
 #include "game/ui/Ui.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kDiamondStep = "usediamondforbettersushi";
-constexpr std::string_view kPalPointStep = "usepalpointfornormalsushi";
-constexpr std::string_view kStoreStep = "checkoutsushiinstore";
-/// The store's last step, after which the tutorial has nothing more to teach here.
-constexpr std::string_view kLastStoreStep = "backtomainmenu";
-
-}  // namespace
 
 void GachaController::createScene() {
   view_ = add<GachaView>(i18n, game.random, state.hasDailyGacha);
@@ -52,8 +43,9 @@ void GachaController::exitScene() {
 }
 
 void GachaController::onBackKey() {
-  // A player who came here from a later step, which points elsewhere, must still be able to leave.
-  const bool mayLeave = ui.tutorial.isActive(*view_->closeBtn) || ui.tutorial.isTutorialRan(kLastStoreStep);
+  // A player who came here from a later step, which points elsewhere, must still be able to leave: once past the
+  // store, the tutorial has nothing more to teach here.
+  const bool mayLeave = ui.tutorial.isActive(*view_->closeBtn) || ui.tutorial.isPast(TutorialScreen::store);
   if (isBusy_ || !mayLeave) return;
   ui.tutorial.hideSensei();
   goBack(engine::Effect::crossFade, 200ms);
@@ -125,7 +117,7 @@ void GachaController::showReward(const GachaResult& result) {
                                                         i18n("youget"), displayNameOf(result)});
   reveal.dismissed.connect(*this, [this] { showControls(); });
   // In the tutorial the next step has to speak before the bag may be tapped again.
-  reveal.stowed.connect(*this, [this] { isBusy_ = !ui.tutorial.isTutorialRan(kPalPointStep); });
+  reveal.stowed.connect(*this, [this] { isBusy_ = !ui.tutorial.isPast(TutorialScreen::capsuleMachine); });
   reveal.gone.connect(*this, [this] { teachPalPoints(); });
 }
 
@@ -141,26 +133,19 @@ std::string GachaController::displayNameOf(const GachaResult& result) const {
 
 void GachaController::teachDrawing() {
   if (getFridgeExcess(db) > 0 || !canAffordDraw(db, game.config.levelDesign, Draw::Premium)) return dropTutorial();
-  ui.tutorial.registerTouchRegion(kDiamondStep, view_->diamondBtn);
-  ui.tutorial.showTut(kDiamondStep, TutorialStyle::target, {.destroyPrevLayer = true, .showNarrator = true});
-  ui.tutorial.setCompletedTutorial(kDiamondStep);
+  ui.tutorial.expose(view_->diamondBtn);
+  ui.tutorial.offer(TutorialCue::bagLanded, *this);
 }
 
 void GachaController::teachPalPoints() {
-  if (ui.tutorial.isTutorialRan(kPalPointStep)) return;
+  if (ui.tutorial.isPast(TutorialScreen::capsuleMachine)) return;
   isBusy_ = false;
-  ui.tutorial.showTut(kPalPointStep, TutorialStyle::narrator, {}, *this, [this] {
-    ui.tutorial.setCompletedTutorial(kPalPointStep);
-    ui.tutorial.destroyLayer();
-    ui.tutorial.hideSensei();
-    ui.tutorial.showTut(kStoreStep, TutorialStyle::target, {.showNarrator = true});
-    ui.tutorial.setCompletedTutorial(kStoreStep);
-  });
+  ui.tutorial.offer(TutorialCue::prizeGone, *this);
 }
 
 /// A tutorial that waits for a draw which cannot be made would hold the player here for good.
 void GachaController::dropTutorial() {
-  if (ui.tutorial.isTutorialRan(kPalPointStep)) return;
+  if (ui.tutorial.isPast(TutorialScreen::capsuleMachine)) return;
   ui.tutorial.resetTutorial(false);
   ui.tutorial.destroyLayer();
   ui.tutorial.hideSensei();

@@ -26,10 +26,6 @@ namespace {
 
 using engine::Effect;
 
-constexpr std::string_view kSpeedUpStep = "useddiamondstospeedup";
-constexpr std::string_view kBackStep = "backtomainmenu";
-constexpr TutorialOptions kWithNarrator{.destroyPrevLayer = true, .showNarrator = true};
-
 double levelUpCostOf(const ItemRecord& dish) {
   return getLevelUpCost(dish.price, dish.ranking, dish.curLevel);
 }
@@ -53,7 +49,7 @@ void StoreController::createScene() {
   view_->decorationsChosen.connect(*this, [this](DecoType kind) { listDecorations(kind); });
   view_->goGachaTapped.connect(*this,
                                [this] { scenes.gotoScene(scene::gachaController, {.effect = Effect::crossFade}); });
-  ui.tutorial.registerTouchRegion(kBackStep, view_->closeBtn);
+  ui.tutorial.expose(view_->closeBtn);
   showTab(Tab::Scroll);
 }
 
@@ -112,7 +108,7 @@ void StoreController::listRecipes(bool learned) {
     card.onTap([this, &card] { offerLevelUp(card); });
     card.speedUpTapped.connect(card, [this, &card] { speedUp(card); });
     card.countdownEnded.connect(card, [this] { pointAtBackBtn(); });
-    if (view_->isInSight(card)) ui.tutorial.registerTouchRegion(kSpeedUpStep, card.speedUpBtn());
+    if (view_->isInSight(card)) ui.tutorial.expose(card.speedUpBtn());
   }
 }
 
@@ -192,25 +188,19 @@ void StoreController::refreshAllMascotCard() {
   }
 }
 
-// The store's two steps only point: each counts as done as soon as it has been shown.
+// With no recipe to speed up, the tutorial goes straight on to the way out.
 void StoreController::startTutorial() {
-  const auto outcome = ui.tutorial.showTut(kSpeedUpStep, TutorialStyle::target, kWithNarrator);
-  ui.tutorial.setCompletedTutorial(kSpeedUpStep);
-  if (outcome != Tutorial::Outcome::drawn) pointAtBackBtn();
+  if (ui.tutorial.offer(TutorialCue::storeOpened, *this) != Tutorial::Outcome::drawn) pointAtBackBtn();
 }
 
 void StoreController::pointAtBackBtn() {
-  ui.tutorial.showTut(kBackStep, TutorialStyle::target, kWithNarrator);
-  ui.tutorial.setCompletedTutorial(kBackStep);
+  ui.tutorial.offer(TutorialCue::learningOver, *this);
 }
 
 // A player who leaves without doing as told must not meet a tutorial that still waits for the store.
 void StoreController::endTutorial() {
   tutorialTimer_.cancel();
-  for (const auto step : {kSpeedUpStep, kBackStep}) {
-    ui.tutorial.showTut(step, TutorialStyle::target);
-    ui.tutorial.setCompletedTutorial(step);
-  }
+  ui.tutorial.skipPast(TutorialScreen::store);
   ui.tutorial.destroyLayer();
   ui.tutorial.hideSensei();
 }

@@ -1,7 +1,6 @@
 #include "game/scenes/play/table/SushiTableController.h"
 
 #include <cmath>
-#include <span>
 
 #include "game/db/DbManager.h"
 #include "game/db/Ledger.h"
@@ -17,25 +16,6 @@ using engine::Touch;
 using engine::TouchPhase;
 
 constexpr double kFillingTilt = 15;
-
-struct Step {
-  std::string_view key;
-  TutorialStyle style = TutorialStyle::target;
-};
-
-constexpr auto kDrag = TutorialStyle::dragWithNarrator;
-constexpr Step kAfterFirstPart[] = {
-    {"taptamago"}, {"taprice4"}, {"opsthrowaway", kDrag}, {"tapseaweed2"}, {"taprice3"}};
-constexpr Step kAfterFurtherPart[] = {{"tapseaweed"}, {"dragtamago", kDrag},        {"taptuna"},
-                                      {"tapsujiko"},  {"dragtunatemaki", kDrag},    {"dragsujikogunkan", kDrag},
-                                      {"tapsalmon"},  {"dragsalmonhosomaki", kDrag}};
-constexpr Step kAfterMat[] = {{"tapseaweed3"}};
-
-/// Shows and completes whichever of the steps is the next, if one is.
-void offerSteps(Tutorial& tutorial, std::span<const Step> steps) {
-  for (const Step& step : steps) tutorial.showTut(step.key, step.style, {.destroyPrevLayer = true});
-  for (const Step& step : steps) tutorial.setCompletedTutorial(step.key);
-}
 
 }  // namespace
 
@@ -111,7 +91,7 @@ void SushiTableController::offerPart(IngredientContainer& container) {
     changePortions(container, -1);
     callbacks_.onIngredientTouched(container);
   }
-  isFirst ? offerSteps(ui_.tutorial, kAfterFirstPart) : offerSteps(ui_.tutorial, kAfterFurtherPart);
+  ui_.tutorial.offer(isFirst ? TutorialCue::firstPartLaid : TutorialCue::furtherPartLaid, view);
 }
 
 bool SushiTableController::addPart(std::string_view part) {
@@ -153,7 +133,7 @@ void SushiTableController::changePortions(IngredientContainer& container, int co
 void SushiTableController::scrollMatOnTap() {
   if (board_.sushiOnGeta() || !ui_.tutorial.isActive(board_.scrollMat)) return;
   board_.isMatOpen() ? board_.animateCloseMat() : board_.animateOpenMat();
-  offerSteps(ui_.tutorial, kAfterMat);
+  ui_.tutorial.offer(TutorialCue::matTapped, view);
 }
 
 }  // namespace game

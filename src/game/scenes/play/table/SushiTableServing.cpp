@@ -107,8 +107,7 @@ void SushiTableController::throwSushiAtDustbin() {
   Tutorial& tutorial = ui_.tutorial;
   tutorial.destroyLayer();
   tutorial.hideSensei();
-  tutorial.showTut("tapscrollmat", TutorialStyle::target, {.destroyPrevLayer = true, .removeSensei = true});
-  tutorial.setCompletedTutorial("tapscrollmat");
+  tutorial.offer(TutorialCue::dishThrownAway, view);
 }
 
 }  // namespace game

@@ -16,19 +16,6 @@ constexpr Vec2 kCell{52, 44};
 constexpr int kHelperCells = 3;
 constexpr double kNarrowestScreen = 480;
 
-/// The tutorial's step for each ingredient that it points at.
-constexpr std::pair<std::string_view, std::string_view> kIngredientSteps[] = {{"egg_container", "taptamago"},
-                                                                              {"smallsalmonegg_container", "tapsujiko"},
-                                                                              {"salmon_container", "tapsalmon"},
-                                                                              {"tuna_container", "taptuna"}};
-
-/// The drag that a new dish is for, by the step that was completed before it; the latest first.
-constexpr std::pair<std::string_view, std::string_view> kDragSteps[] = {{"opsthrowaway", "dragsalmonhosomaki"},
-                                                                        {"makehosomaki", "opsthrowaway"},
-                                                                        {"explaintimer", "dragsujikogunkan"},
-                                                                        {"dragtamago", "dragtunatemaki"},
-                                                                        {"thisisyourcustomer", "dragtamago"}};
-
 SushiTableView::Ingredients placeholderIngredients() {
   SushiTableView::Ingredients ingredients;
   for (const char* storeImg : {"squid_container", "kajiki_container", "salmon_container"}) {
@@ -61,7 +48,7 @@ SushiTableView::SushiTableView(engine::Stage& stage, Tutorial& tutorial, const I
   auto& fixedColumn = addFixedColumn().at(0, middle);
   // Last, so that a dragged dish passes over everything else.
   board = add<ServingBoard>(stage.screen.visibleWidth() > kNarrowestScreen ? 1.2 : 1).at(0, middle - 10);
-  tutorial.registerTouchRegion("tapscrollmat", board->scrollMat);
+  tutorial.expose(board->scrollMat);
 
   spread({&grid, &helperColumn, board.get(), &fixedColumn}, stage.screen);
   helperColumn.x -= 4;
@@ -78,9 +65,7 @@ Group& SushiTableView::addGrid(const Ingredients& ingredients) {
     }
     auto& container = cell.add<IngredientContainer>(ingredients[index], "container_cn");
     containers.emplace_back(container);
-    for (const auto& [storeImg, step] : kIngredientSteps) {
-      if (ingredients[index].item.storeImg == storeImg) tutorial_.registerTouchRegion(step, container);
-    }
+    tutorial_.expose(container);
   }
   return grid;
 }
@@ -106,19 +91,15 @@ Group& SushiTableView::addFixedColumn() {
   dustbin = column.add<Image>(sheet_["dustbin_can"]).at(10, 52).named("dustbin");
   containers.insert(containers.end(), {rice, seaweed});
 
-  for (const char* step : {"taprice", "taprice4", "taprice2", "taprice3"}) tutorial_.registerTouchRegion(step, rice);
-  for (const char* step : {"tapseaweed", "tapseaweed4", "tapseaweed2", "tapseaweed3", "tapmistakeseaweed"}) {
-    tutorial_.registerTouchRegion(step, seaweed);
-  }
-  tutorial_.registerTouchRegion("opsthrowaway", {}, dustbin);
+  tutorial_.expose(rice);
+  tutorial_.expose(seaweed);
+  tutorial_.expose(dustbin);
   return column;
 }
 
 SushiOnGeta& SushiTableView::startDish() {
   SushiOnGeta& dish = board->startDish();
-  const auto* drag =
-      std::ranges::find_if(kDragSteps, [&](auto& steps) { return tutorial_.isTutorialRan(steps.first); });
-  if (drag != std::end(kDragSteps)) tutorial_.registerTouchRegion(drag->second, dish);
+  tutorial_.expose(dish, tutorialRole::dish);
   return dish;
 }
 

@@ -68,7 +68,7 @@ void GamePlayView::addTargetBar(double goal) {
                        .at(stage().screen.width / 2, kHudY)
                        .named("dailyTargetBar");
   writeScore(0);
-  ui_.tutorial.registerTouchRegion("explaintargetbar", dailyTargetBar);
+  ui_.tutorial.expose(dailyTargetBar);
 }
 
 void GamePlayView::showScore(double score) {
@@ -82,10 +82,10 @@ void GamePlayView::writeScore(double score) {
 
 void GamePlayView::addClock(int seconds) {
   auto& clock = add<Group>().at(stage().screen.right() - 84, kHudY);
-  auto& box = clock.add<Image>(gameUi_["amount_bar"]).sized(62, kBoxHeight);
+  auto& box = clock.add<Image>(gameUi_["amount_bar"]).sized(62, kBoxHeight).named("clockBox");
   clock.add<Image>(stage().assets.sheet("game/game_ui_2")["clock"]).at(-29, 0).scaled(0.22);
   countDownTimer = clock.add<CountDownTimer>(seconds).at(6, 0).named("countDownTimer");
-  ui_.tutorial.registerTouchRegion("explaintimer", box);
+  ui_.tutorial.expose(box);
 }
 
 Text& GamePlayView::addCounter(std::string_view icon, double left, double width) {
@@ -119,7 +119,7 @@ void GamePlayView::startDraining(DrainingBar& bar, Action onEmpty) {
 void GamePlayView::showCoolDownBar(Millis goal, Vec2 position, Action onEmpty) {
   removeComboBar();
   comboBar = add<DrainingBar>(goal).at(position).named("comboBar");
-  for (const char* step : {"explaincombobar1", "explaincombobar2"}) ui_.tutorial.registerTouchRegion(step, comboBar);
+  ui_.tutorial.expose(comboBar);
   startDraining(*comboBar, std::move(onEmpty));
 }
 

@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-constexpr char kLastStep[] = "usehelpertoearnpalpoint";
-
 /// How far a finger may wander on a card before it scrolls the strip instead.
 constexpr double kWobble = 5;
 
@@ -30,7 +28,7 @@ void SelectHelperController::createScene() {
   for (std::size_t index = 0; index < helpers_.size(); ++index) {
     view_->cards[index]->onTouch([this, index](const engine::Touch& touch) { return helperOnTap(index, touch); });
   }
-  helpers_.empty() ? armButtons() : ui.tutorial.registerTouchRegion(kLastStep, view_->cards.front());
+  helpers_.empty() ? armButtons() : ui.tutorial.expose(view_->cards.front());
   tutorialTimer_ = after(1500ms, [this] { showTutorial(); });
 }
 
@@ -83,17 +81,13 @@ void SelectHelperController::choose(const HelperRecord& helper) {
 }
 
 void SelectHelperController::showTutorial() {
-  if (helpers_.empty()) {
-    ui.tutorial.showTut(kLastStep, TutorialStyle::narrator, {.destroyPrevLayer = true, .removeSensei = true});
-  } else {
-    ui.tutorial.showTut(kLastStep, TutorialStyle::target, {.destroyPrevLayer = true, .showNarrator = true});
-  }
-  ui.tutorial.setCompletedTutorial(kLastStep);
+  // Without a helper to point at, the tutorial says its last and ends here.
+  ui.tutorial.offer(TutorialCue::helpersShown, *this);
   if (helpers_.empty()) ui.tutorial.resetTutorial(false);
 }
 
 void SelectHelperController::endTutorialIfDone() {
-  if (ui.tutorial.canRunTut() && ui.tutorial.isTutorialRan(kLastStep)) ui.tutorial.resetTutorial(false);
+  if (ui.tutorial.canRunTut() && ui.tutorial.isPast(TutorialScreen::helperChoice)) ui.tutorial.resetTutorial(false);
 }
 
 void SelectHelperController::close() {

@@ -37,7 +37,7 @@ CountryList::CountryList(engine::Stage& stage, const std::vector<Region>& region
     button.onTap([this, &button] {
       if (!button.isHiding()) countryTapped.emit(button);
     });
-    if (region.isUnlocked()) tutorial.registerTouchRegion("entergame", button);
+    if (region.isUnlocked()) tutorial.expose(button, tutorialRole::country);
     buttons_.emplace_back(button);
   }
   focused.connect(*this, [this](int card) { buttons_[card]->setFocused(true); });

@@ -33,7 +33,7 @@ LocationList::LocationList(engine::Stage& stage, const I18n& i18n, const Region&
   unfocused.connect(*this, [this](int card) { buttons_[card]->setFocused(false); });
   focused.connect(*this, [this, &tutorial](int card) {
     buttons_[card]->setFocused(true);
-    tutorial.registerTouchRegion("taplocation", buttons_[card]->selectRegionRect());
+    tutorial.expose(buttons_[card]->selectRegionRect(), tutorialRole::stage);
   });
 
   const auto current = std::ranges::find_if(country.subRegions, &SubRegion::isCurrent);
