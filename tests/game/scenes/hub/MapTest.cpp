@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "backend/Server.h"
+#include "engine/text/TextBlock.h"
 #include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
@@ -500,6 +503,29 @@ std::vector<Object*> allBelow(const DisplayObject& root) {
 
 // An edition other than the world's has places of its own on the world's map: its countries show its own pictures, and
 // every stage shows its own restaurant under a name from the edition's own texts, never a place of the world's.
+using StagesLook = std::function<void(const std::string& country, const std::vector<LocationButton*>& stages)>;
+
+/// Unlocks every country of an edition, shows the map's countries, then opens each country and shows the stages of
+/// each as they stand on its carousel.
+void forEachCountry(const RigOptions& options, const std::function<void(GameRig&)>& lookAtMap, const StagesLook& look) {
+  GameRig rig(options);
+  rig.launchToHub();
+  for (const Region& country : getRegions(rig.db())) unlockCountry(rig.db(), country.refName);
+  rig.quit();
+  rig.launchToHub();
+  lookAtMap(rig);
+  for (int number = 1; number <= 4; ++number) {
+    const std::string country = "region_" + std::to_string(number);
+    rig.shown<CountryList>().front()->slideToCountry(number);
+    rig.wait(1s);
+    enterCountry(rig, country);
+    ASSERT_FALSE(rig.shown<LocationList>().empty()) << testing::PrintToString(rig.texts());
+    look(country, allBelow<LocationButton>(*rig.shown<LocationList>().front()));
+    rig.tapObject("backBtn");
+    rig.wait(1s);
+  }
+}
+
 TEST(Map, EachEditionNamesItsStagesAndShowsItsCountriesAsItsOwnPicturesShowThem) {
   const auto texts = [](const std::string& file) {
     return nlohmann::json::parse(std::ifstream("assets/content/texts/" + file + ".json"));
@@ -509,44 +535,50 @@ TEST(Map, EachEditionNamesItsStagesAndShowsItsCountriesAsItsOwnPicturesShowThem)
     SCOPED_TRACE(edition);
     const auto own = texts("stages_" + edition);
     const std::string language = edition == "japan" ? "ja" : "en";
-    GameRig rig({.edition = edition});
-    rig.launchToHub();
-    for (const Region& country : getRegions(rig.db())) unlockCountry(rig.db(), country.refName);
-    rig.quit();
-    rig.launchToHub();
-    const auto worldPictures = rig.stage().assets.sheet("country/country_world")["japan"].source;
-    const auto countries = rig.shown<CountryButton>();
-    ASSERT_FALSE(countries.empty());
-    for (const CountryButton* country : countries) {
-      for (const Image* picture : allBelow<Image>(*country)) {
-        EXPECT_NE(picture->frame().source, worldPictures) << country->name << " shows " << picture->frame().name;
-      }
-    }
-
-    for (int number = 1; number <= 4; ++number) {
-      const std::string country = "region_" + std::to_string(number);
-      rig.shown<CountryList>().front()->slideToCountry(number);
-      rig.wait(1s);
-      enterCountry(rig, country);
-      ASSERT_FALSE(rig.shown<LocationList>().empty()) << testing::PrintToString(rig.texts());
-      int plates = 0;
-      for (const LocationButton* stage : allBelow<LocationButton>(*rig.shown<LocationList>().front())) {
-        const std::string& id = stage->region().regionId;
-        std::vector<std::string> words, frames;
-        for (const Text* text : allBelow<Text>(*stage)) words.push_back(text->text());
-        for (const Image* image : allBelow<Image>(*stage)) frames.push_back(image->frame().name);
-        ASSERT_TRUE(own.contains(id)) << id;
-        EXPECT_THAT(words, testing::Contains(own[id][language].get<std::string>())) << id;
-        if (world[id][language] != own[id][language]) {
-          EXPECT_THAT(words, testing::Not(testing::Contains(world[id][language].get<std::string>()))) << id;
+    const auto lookAtMap = [](GameRig& rig) {
+      const auto worldPictures = rig.stage().assets.sheet("country/country_world")["japan"].source;
+      const auto countries = rig.shown<CountryButton>();
+      ASSERT_FALSE(countries.empty());
+      for (const CountryButton* country : countries) {
+        for (const Image* picture : allBelow<Image>(*country)) {
+          EXPECT_NE(picture->frame().source, worldPictures) << country->name << " shows " << picture->frame().name;
         }
-        EXPECT_THAT(frames, testing::Contains(testing::AnyOf(edition, edition + "_off"))) << id;
-        ++plates;
       }
-      EXPECT_EQ(plates, number == 1 ? 21 : 20);
-      rig.tapObject("backBtn");
-      rig.wait(1s);
-    }
+    };
+    forEachCountry(
+        {.edition = edition}, lookAtMap, [&](const std::string& country, const std::vector<LocationButton*>& stages) {
+          for (const LocationButton* stage : stages) {
+            const std::string& id = stage->region().regionId;
+            std::vector<std::string> words, frames;
+            for (const Text* text : allBelow<Text>(*stage)) words.push_back(text->text());
+            for (const Image* image : allBelow<Image>(*stage)) frames.push_back(image->frame().name);
+            ASSERT_TRUE(own.contains(id)) << id;
+            EXPECT_THAT(words, testing::Contains(own[id][language].get<std::string>())) << id;
+            if (world[id][language] != own[id][language]) {
+              EXPECT_THAT(words, testing::Not(testing::Contains(world[id][language].get<std::string>()))) << id;
+            }
+            EXPECT_THAT(frames, testing::Contains(testing::AnyOf(edition, edition + "_off"))) << id;
+          }
+          EXPECT_EQ(stages.size(), country == "region_1" ? 21 : 20);
+        });
+  }
+}
+
+// The stages beside the one in front stand smaller, and their names must still be read there.
+TEST(Map, EveryStageNameOfEveryEditionIsLegibleBesideTheStageInFront) {
+  for (const auto& [edition, language] : std::vector<std::pair<std::string, std::string>>{
+           {"world", "en"}, {"world", "ja"}, {"japan", ""}, {"korea", ""}, {"taiwan", ""}, {"china", ""}}) {
+    SCOPED_TRACE(edition + " " + language);
+    forEachCountry(
+        {.edition = edition, .language = language}, [](GameRig&) {},
+        [](const std::string&, const std::vector<LocationButton*>& stages) {
+          for (const LocationButton* stage : stages) {
+            for (const Text* text : allBelow<Text>(*stage)) {
+              const engine::Transform toScreen = text->toContent();
+              EXPECT_GE(text->block().fontSize() * std::hypot(toScreen.c, toScreen.d), 8.95) << text->text();
+            }
+          }
+        });
   }
 }
 

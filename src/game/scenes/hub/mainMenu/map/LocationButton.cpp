@@ -53,7 +53,7 @@ void LocationButton::drawPlate(const ImageSheet& sheet) {
   auto& plate = look_.add<Group>().at(0, kPlateY);
   plate.add<Image>(sheet[region_.isOpen ? "location_tag" : "location_lock"]);
   // Large enough to stay legible on the smaller buttons beside the one in front.
-  newOutlineText(plate, i18n_.displayName(region_.regionId, region_.name), primary(13).outlined(1, kInk).fitted(96));
+  newOutlineText(plate, i18n_.displayName(region_.regionId, region_.name), primary(13).outlined(1, kInk).fitted(104));
   auto& cost = plate.add<Group>().at(56, -20);
   cost.add<Image>(sheet["energy_requirement"]);
   addText(cost, std::to_string(region_.stamina), primary(13, kInk).fitted(17));
