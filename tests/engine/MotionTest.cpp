@@ -66,6 +66,47 @@ TEST_F(Motion, AManagedPauseLosesAndGainsNoTime) {
   EXPECT_EQ(plain, 6);
 }
 
+/// A group whose parts set out as it is made, before it stands anywhere.
+struct Restless : Group {
+  explicit Restless(Stage& stage) : Group(stage) {
+    add<Rectangle>(Vec2{4, 4}).tweenTo({.x = 100, .time = 1s});
+    every(100ms, [this] { ++ticks; });
+  }
+  int ticks = 0;
+};
+
+TEST_F(Motion, AGroupsClockRunsAllBelowItButWhatIsMarkedToRunThroughItsPauses) {
+  TimerManager clock(stage().timers);
+  Group& day = root.add<Group>();
+  day.runOn(clock);
+  auto& guest = day.add<Restless>();
+  auto& scenery = day.add<Rectangle>(Vec2{4, 4});
+  scenery.runThroughPauses();
+  scenery.tweenTo({.x = 100, .time = 1s});
+  std::vector<Frame> frames(10);
+  for (int i = 0; i < 10; ++i) frames[i].name = std::to_string(i);
+  auto& face = guest.add<Sprite>(std::vector<Sequence>{{"look", frames, 1s}});
+  face.play();
+  const auto& part = *guest.children().front();
+
+  wait(500ms);
+  clock.pauseAll();
+  const Millis pausedAt = clock.now();
+  wait(10s);
+  EXPECT_NEAR(part.x, 50, 2);
+  EXPECT_EQ(guest.ticks, 5);
+  EXPECT_EQ(face.frame().name, "5");
+  EXPECT_EQ(clock.now(), pausedAt);
+  EXPECT_EQ(scenery.x, 100) << "it went on through the pause";
+
+  clock.resumeAll();
+  wait(250ms);
+  EXPECT_NEAR(part.x, 75, 2);
+  EXPECT_EQ(guest.ticks, 7);
+  EXPECT_EQ(face.frame().name, "7");
+  EXPECT_NEAR((clock.now() - pausedAt) / 1ms, 250, 1);
+}
+
 TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
   for (int curve = 0; curve <= static_cast<int>(Ease::outBounce); ++curve) {
     for (int i = 0; i < 1000; ++i) {

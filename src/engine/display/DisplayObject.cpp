@@ -5,6 +5,7 @@
 
 #include "engine/Stage.h"
 #include "engine/assets/PictureFile.h"
+#include "engine/motion/TimerManager.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -60,12 +61,36 @@ void DisplayObject::remove() {
   stage_.bury(parent_->release(*this));
 }
 
+TimerManager* DisplayObject::clock() const {
+  for (const DisplayObject* object = this; object; object = object->parent_) {
+    if (object->hasOwnClock_) return object->clock_;
+  }
+  return nullptr;
+}
+
+Timer DisplayObject::clocked(Timer timer) const {
+  const DisplayObject* top = this;
+  for (const DisplayObject* object = this; object; object = object->parent_) {
+    if (object->hasOwnClock_) {
+      if (object->clock_) object->clock_->track(timer);
+      return timer;
+    }
+    top = object;
+  }
+  if (top != &stage_.root()) top->unclocked_.push_back(timer);
+  return timer;
+}
+
+void DisplayObject::passOnUnclocked() const {
+  for (const Timer& timer : std::exchange(unclocked_, {})) clocked(timer);
+}
+
 Tween DisplayObject::tweenTo(TweenParams params) {
-  return stage_.tweens.to(*this, std::move(params));
+  return clocked(stage_.tweens.to(*this, std::move(params)));
 }
 
 Tween DisplayObject::tweenFrom(TweenParams params) {
-  return stage_.tweens.from(*this, std::move(params));
+  return clocked(stage_.tweens.from(*this, std::move(params)));
 }
 
 void DisplayObject::cancelTweens() const {
@@ -73,11 +98,11 @@ void DisplayObject::cancelTweens() const {
 }
 
 Timer DisplayObject::after(Millis delay, std::function<void()> callback) const {
-  return stage_.timers.after(*this, delay, std::move(callback));
+  return clocked(stage_.timers.after(*this, delay, std::move(callback)));
 }
 
 Timer DisplayObject::every(Millis interval, std::function<void()> callback, int runs) const {
-  return stage_.timers.every(*this, interval, std::move(callback), runs);
+  return clocked(stage_.timers.every(*this, interval, std::move(callback), runs));
 }
 
 Timer DisplayObject::everyFrame(std::function<void()> callback) const {

@@ -13,6 +13,7 @@ class Group;
 class Mask;
 class Painter;
 class Stage;
+class TimerManager;
 struct PaintState;
 
 enum class Blend { normal, add, screen };
@@ -79,6 +80,15 @@ public:
   void remove();
   bool isRemoved() const { return isClosed(); }
 
+  /// Puts the object and everything below it on that clock: their timers, tweens and animations stand still while it
+  /// is paused. An object without a clock of its own runs on that of the nearest group above it, and else on the
+  /// stage's time; what it starts before it is added anywhere goes over to that clock when it is.
+  void runOn(TimerManager& clock) { clock_ = &clock, hasOwnClock_ = true; }
+  /// Lets the object and everything below it go on through the pauses of the clock above.
+  void runThroughPauses() { clock_ = nullptr, hasOwnClock_ = true; }
+  /// Null for the stage's time.
+  TimerManager* clock() const;
+
   Tween tweenTo(TweenParams params);
   Tween tweenFrom(TweenParams params);
   void cancelTweens() const;
@@ -137,6 +147,11 @@ private:
 
   /// Expires with the object's memory.
   std::weak_ptr<void> identity() const;
+
+  /// Puts a timer of the object's on its clock, or keeps it for the clock that the object will have.
+  Timer clocked(Timer timer) const;
+  /// Hands what was started before the object had a place to the clock that it has now.
+  void passOnUnclocked() const;
   Transform maskToLocal() const { return {maskScaleX, 0, 0, maskScaleY, maskX, maskY}; }
 
   Stage& stage_;
@@ -145,6 +160,9 @@ private:
   Offer<const Touch&> touched_;
   Offer<Vec2> tapped_;
   bool swallowsInput_ = false;
+  bool hasOwnClock_ = false;
+  TimerManager* clock_ = nullptr;
+  mutable std::vector<Timer> unclocked_;
   mutable std::shared_ptr<void> identity_;
 };
 

@@ -61,6 +61,7 @@ void Group::markRemoved() {
 
 DisplayObject& Group::adopt(std::unique_ptr<DisplayObject> child, std::size_t index) {
   child->parent_ = this;
+  child->passOnUnclocked();
   if (isRemoved()) child->markRemoved();
   const auto place = children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size()));
   return **children_.insert(place, std::move(child));

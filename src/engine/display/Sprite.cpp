@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Stage.h"
+#include "engine/motion/TimerManager.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ bool Sprite::setSequence(std::string_view sequenceName) {
 }
 
 void Sprite::play() {
-  startedAt_ = stage().timers.now();
+  playedOn_ = clock();
+  startedAt_ = now();
 }
 
 void Sprite::play(std::string_view sequenceName) {
@@ -33,9 +35,13 @@ const Frame& Sprite::frame() const {
   if (!startedAt_) return sequence.frames.front();
   const std::size_t count = sequence.frames.size();
   const Millis perFrame = sequence.time ? *sequence.time / count : Stage::kFrame;
-  const auto shown = static_cast<std::size_t>((stage().timers.now() - *startedAt_) / perFrame);
+  const auto shown = static_cast<std::size_t>((now() - *startedAt_) / perFrame);
   const bool isOver = sequence.loopCount > 0 && shown >= count * sequence.loopCount;
   return isOver ? sequence.frames.back() : sequence.frames[shown % count];
+}
+
+Millis Sprite::now() const {
+  return playedOn_ ? playedOn_->now() : stage().timers.now();
 }
 
 }  // namespace engine

@@ -32,8 +32,12 @@ public:
   const Frame& frame() const override;
 
 private:
+  Millis now() const;
+
   std::vector<Sequence> sequences_;
   std::size_t current_ = 0;
+  /// The clock of the object when the sequence began, which it keeps to.
+  const TimerManager* playedOn_ = nullptr;
   std::optional<Millis> startedAt_;
 };
 

@@ -16,6 +16,16 @@ Timer TimerManager::track(Timer timer) {
   return tracked_.emplace_back(std::move(timer));
 }
 
+void TimerManager::pauseAll() {
+  if (!std::exchange(isPaused_, true)) pausedAt_ = timers_.now();
+  forAll(&Timer::pause);
+}
+
+void TimerManager::resumeAll() {
+  if (std::exchange(isPaused_, false)) pausedFor_ += timers_.now() - pausedAt_;
+  forAll(&Timer::resume);
+}
+
 void TimerManager::forAll(void (Timer::*action)() const) const {
   for (const Timer& timer : tracked_) (timer.*action)();
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A set of timers and tweens that stand still, go on and end together. It forgets those that have ended.
+/// A clock of its own: a set of timers and tweens that stand still, go on and end together. It forgets those that have
+/// ended.
 class TimerManager {
 public:
   explicit TimerManager(Timers& timers) : timers_(timers) {}
@@ -16,9 +17,12 @@ public:
   Timer track(Timer timer);
 
   /// What is added during a pause waits for its end too.
-  void pauseAll() { isPaused_ = true, forAll(&Timer::pause); }
-  void resumeAll() { isPaused_ = false, forAll(&Timer::resume); }
+  void pauseAll();
+  void resumeAll();
   void cancelAll() const { forAll(&Timer::cancel); }
+
+  /// The time that has passed outside of pauses, as the timers count it.
+  Millis now() const { return (isPaused_ ? pausedAt_ : timers_.now()) - pausedFor_; }
 
 private:
   void forAll(void (Timer::*action)() const) const;
@@ -26,6 +30,8 @@ private:
   Timers& timers_;
   std::vector<Timer> tracked_;
   bool isPaused_ = false;
+  Millis pausedAt_{0};
+  Millis pausedFor_{0};
 };
 
 }  // namespace engine

@@ -375,6 +375,50 @@ TEST_F(Day, APauseFreezesEverythingHoweverItComes) {
   EXPECT_EQ(countEvents("gamePlay:pause"), 1);
 }
 
+/// Where everything stands that runs on that clock.
+void addPoses(const DisplayObject& object, const engine::TimerManager& clock, std::vector<double>& poses) {
+  if (object.clock() == &clock) {
+    poses.insert(poses.end(), {object.x, object.y, object.xScale, object.yScale, object.rotation, object.alpha});
+  }
+  if (const auto* group = dynamic_cast<const Group*>(&object)) {
+    for (const auto& child : group->children()) addPoses(*child, clock, poses);
+  }
+}
+
+TEST_F(Day, APauseStopsEverythingOnTheDaysClockAndNothingElse) {
+  offerShrimp();
+  openShop("region_1_7", kOutOfReach);
+  serveNextOrder();
+  wait(300ms);
+  const auto snapshot = [&] {
+    std::vector<double> values{1. * secondsLeft(), day().view.comboBar->getBarValue(),
+                               day().state.walkInTimer.remaining().count()};
+    for (const auto& guest : day().state.friendsHolder) values.push_back(guest->satisfactionLevel());
+    addPoses(day().view, day().timers, values);
+    return values;
+  };
+  tapObject("pauseBtn");
+  ASSERT_TRUE(isAt(scene::gamePauseController));
+  // The dialog runs on the stage's time, as would any animation of its own.
+  DisplayObject& resume = object("resumeBtn");
+  const double resumeY = resume.y;
+  resume.tweenTo({.y = resumeY + 20, .time = 1s});
+  const Millis pausedAt = day().timers.now();
+  const auto frozen = snapshot();
+  ASSERT_GT(frozen.size(), 500U);
+
+  wait(60s);
+  EXPECT_EQ(snapshot(), frozen);
+  EXPECT_EQ(day().timers.now(), pausedAt);
+  EXPECT_DOUBLE_EQ(resume.y, resumeY + 20);
+
+  resume.y = resumeY;
+  tapObject("resumeBtn");
+  wait(500ms);
+  EXPECT_NE(snapshot(), frozen);
+  EXPECT_NEAR((day().timers.now() - pausedAt) / 1ms, 500, 20);
+}
+
 TEST_F(Day, APauseInBonusTimeCanBeAnsweredAndNoBossSlipsInBehindIt) {
   offerShrimp();
   openShop("region_1_5", 8);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
-#include "engine/motion/TimerManager.h"
 #include "game/config/Config.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/Scoring.h"
@@ -43,7 +42,7 @@ void FriendController::comeIn(double seatX, const std::vector<ItemRecord>& order
 void FriendController::walkTo(double goalX, double distance, std::function<void()> onArrival) {
   cancelTweens();
   const Millis time = std::max(distance, 0.0) * speedReduce * kWalkPerUnit;
-  services_.timers.track(tweenTo({.x = goalX, .time = time, .onComplete = std::move(onArrival)}));
+  tweenTo({.x = goalX, .time = time, .onComplete = std::move(onArrival)});
 }
 
 void FriendController::takeSeat(int extraPatience) {
@@ -65,7 +64,7 @@ void FriendController::startOrder() {
 
 void FriendController::startPatientTimer() {
   patientTimer_.cancel();
-  patientTimer_ = services_.timers.after(*this, patientIndex_, [this] { losePatience(); });
+  patientTimer_ = after(patientIndex_, [this] { losePatience(); });
 }
 
 void FriendController::losePatience() {
@@ -95,7 +94,7 @@ void FriendController::consume(std::optional<ItemRecord> substitute) {
     food.remove();
     finishDish();
   };
-  eating_ = services_.timers.track(food.tweenTo({.alpha = 0, .time = eatingTime(), .onComplete = onEaten}));
+  eating_ = food.tweenTo({.alpha = 0, .time = eatingTime(), .onComplete = onEaten});
   view_.hideOrderBalloon(300ms * speedReduce);
   beforeEatCallback(*this, price);
 }
@@ -140,7 +139,7 @@ void FriendController::leaveAfterConsume() {
 
 void FriendController::leaveSoon(std::optional<Emotion> lastLook) {
   leaveTimer_.cancel();
-  leaveTimer_ = services_.timers.after(*this, kGettingUp, [this, lastLook] {
+  leaveTimer_ = after(kGettingUp, [this, lastLook] {
     leave();
     if (lastLook) setEmotion(*lastLook);
   });

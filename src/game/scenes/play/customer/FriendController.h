@@ -6,7 +6,6 @@
 
 namespace engine {
 class Random;
-class TimerManager;
 }  // namespace engine
 
 namespace game {
@@ -15,9 +14,8 @@ class GameClock;
 struct Settings;
 class Tutorial;
 
-/// What every guest of a day uses. All their waiting, walking and eating runs on `timers`, and pauses with them.
+/// What every guest of a day uses.
 struct GuestServices {
-  engine::TimerManager& timers;
   engine::Random& random;
   const GameClock& clock;
   const Settings& settings;
@@ -25,7 +23,8 @@ struct GuestServices {
 };
 
 /// One guest, a customer or a boss, who walks to a seat, orders, loses patience, eats and walks out. What that means
-/// for the day is left to the callbacks.
+/// for the day is left to the callbacks. All the guest's waiting, walking and eating runs on the clock of the group
+/// that the guest is added to.
 class FriendController : public engine::Fluent<FriendController, Group> {
 public:
   static constexpr int kFullSatisfaction = 3;

@@ -46,12 +46,15 @@ FriendView& FriendView::drawBoss(std::string_view kind) {
   bossBody_ = drawBodyAndHead().withAlpha(0);
   shadow_ = add<Image>(customerData_.shadow).anchored(anchor::bottom);
   badShadow_ = add<Image>(customerData_.badShadow).anchored(anchor::bottom).withAlpha(0);
+  shadow_->runThroughPauses();
+  badShadow_->runThroughPauses();
   return *this;
 }
 
 Image& FriendView::drawBodyAndHead() {
   auto& body = add<Image>(customerData_.body).anchored(anchor::bottom);
   friendHead_ = add<Sprite>(customerData_.seqData).at(0, 10 - 1.5 * body.height());
+  friendHead_->runThroughPauses();
   return body;
 }
 
@@ -61,7 +64,7 @@ void FriendView::setEmotion(Emotion emotion) {
   if (emotion == Emotion::blink || emotion == Emotion::annoyed) {
     angryHand_.remove();
     friendHead_->setSequence(sequence);
-    emotionTimer_ = every(kBlinkInterval, [this, sequence] { friendHead_->play(sequence); });
+    emotionTimer_ = friendHead_->every(kBlinkInterval, [this, sequence] { friendHead_->play(sequence); });
     return;
   }
   if (emotion == Emotion::angry) {
@@ -86,7 +89,7 @@ void FriendView::showOrderBalloon(std::string_view imgName) {
 }
 
 void FriendView::hideOrderBalloon(Millis time) {
-  dismiss(balloon_, {.alpha = 0, .time = time, .tag = kCustomerTag});
+  dismiss(balloon_, {.alpha = 0, .time = time});
 }
 
 void FriendView::showHandOnTable() {
@@ -111,6 +114,7 @@ void FriendView::showWalkInHand() {
 void FriendView::showPart(Ref<Image>& part, const Frame& frame, double height) {
   if (part || !frame) return;
   part = add<Image>(frame).at(0, -height);
+  part->runThroughPauses();
   part->tweenFrom({.alpha = 0, .time = kPartFade});
 }
 
@@ -129,11 +133,12 @@ void FriendView::showBadThumbShadow() {
 
 void FriendView::drawCustomerGeta() {
   customerGeta_ = add<Image>(stage().assets.sheet(kTableItemSheet)["dish2"]).at(0, kPlateY);
+  customerGeta_->runThroughPauses();
   customerGeta_->tweenFrom({.y = 60, .alpha = 0, .time = 300ms});
 }
 
 void FriendView::hideCustomerGeta() {
-  dismiss(customerGeta_, {.y = 100, .alpha = 0, .time = 200ms, .tag = kCustomerTag});
+  dismiss(customerGeta_, {.y = 100, .alpha = 0, .time = 200ms});
 }
 
 Image& FriendView::showFoodOnTable(std::string_view imgName) {

@@ -4,9 +4,6 @@
 
 namespace game {
 
-/// The tweens of the customers that stand still while the day does.
-inline constexpr std::string_view kCustomerTag = "customer";
-
 enum class Emotion { normal, angry, annoyed, chew, happy, blink };
 
 /// The figure of a customer or a boss, with its plate and its order. Its origin is the bottom centre of the body.

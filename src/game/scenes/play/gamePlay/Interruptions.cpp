@@ -89,15 +89,11 @@ void onBoosterEnded(PlayDay& day, SceneState& answer) {
 void pauseDay(PlayDay& day) {
   day.state.isPaused = true;
   day.timers.pauseAll();
-  day.view.pauseTimers();
-  day.view.stage().tweens.pause(kCustomerTag);
 }
 
 void resumeDay(PlayDay& day) {
   day.state.isPaused = false;
   day.timers.resumeAll();
-  day.view.resumeTimers();
-  day.view.stage().tweens.resume(kCustomerTag);
 }
 
 void pauseDayWithDialog(PlayDay& day) {
@@ -127,8 +123,7 @@ void offerRefill(PlayDay& day, IngredientContainer& container) {
   day.state.selectedIngredientContainer = container;
   day.table.setCancelDrag(true);
   pauseDay(day);
-  day.view.stage().timers.after(day, 100ms,
-                                [&day] { day.game.scenes.showOverlay(scene::refillIngredientsController); });
+  day.whileStopped(100ms, [&day] { day.game.scenes.showOverlay(scene::refillIngredientsController); });
 }
 
 void setBonusTime(PlayDay& day, bool isBonusTime) {

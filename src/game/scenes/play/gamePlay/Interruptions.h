@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Freezes the clock, the guests and the bars.
+/// Stops the day's clock: the countdown, the guests, the bars, and all else of the day that decides something.
 void pauseDay(PlayDay& day);
 void resumeDay(PlayDay& day);
 

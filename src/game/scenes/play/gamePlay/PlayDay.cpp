@@ -117,7 +117,7 @@ PlayDay::PlayDay(Group& parent, Services& game, std::optional<HelperRecord> help
     : game(game),
       state(newDayState(game, std::move(helper), parent.stage().screen.width)),
       timers(parent.stage().timers),
-      view(parent.add<GamePlayView>(game.i18n, game.ui, sceneryOf(game, state))),
+      view(parent.add<GamePlayView>(game.i18n, game.ui, sceneryOf(game, state), timers)),
       table(layTable(*this)) {
   for (const auto kind : normalCustomer) customerSheets_.push_back(figureSheet(parent.stage().assets, kind));
   game.state.currentStage = state.stageNumber.stage;
@@ -134,6 +134,10 @@ void PlayDay::refreshBank() const {
   view.diamondText->setText(format_num(game.db.getTotalDiamond()));
 }
 
+void PlayDay::whileStopped(Millis delay, std::function<void()> then) {
+  view.stage().timers.after(*this, delay, std::move(then));
+}
+
 void PlayDay::track(std::string eventId, double value) const {
   game.device.analytics.design({std::move(eventId), state.subRegion.regionId, value});
 }
@@ -141,7 +145,6 @@ void PlayDay::track(std::string eventId, double value) const {
 void PlayDay::end() {
   close();
   timers.cancelAll();
-  view.pauseTimers();
   destroyAllCustomers(*this);
 }
 

@@ -20,7 +20,13 @@ struct PlayDay : engine::Scope {
   Services& game;
   DayState state;
 
-  /// Whatever runs on these stands still while the day is paused.
+  /// The day's one clock. Every timer, tween and animation of the day runs on it, its view's and its guests' too, and
+  /// stands still while the day is paused. What goes on in a pause is marked with `runThroughPauses()`, and is only
+  /// what shows what has happened and decides nothing: the restaurant's scenery and mascot, the guests' faces and the
+  /// parts that they show and put away, the serving board, the sign on an empty container, and the messages, popups
+  /// and stamps over the day, but for a boss's introduction. Besides, only the moment from stopping the day to its
+  /// dialog or its result goes on (`whileStopped`). The dialogs, the pause dialog among them, the tutorial's lessons
+  /// and the doors are not the day's.
   engine::TimerManager timers;
 
   GamePlayView& view;
@@ -28,6 +34,9 @@ struct PlayDay : engine::Scope {
 
   /// Shows the balances of coins and diamonds.
   void refreshBank() const;
+
+  /// Runs `then` after `delay`, even though the day has been stopped meanwhile.
+  void whileStopped(Millis delay, std::function<void()> then);
 
   /// Sends a design event about the stage.
   void track(std::string eventId, double value) const;

@@ -66,7 +66,7 @@ FriendController& onCustomerCreated(PlayDay& day, FriendController& customer) {
 }
 
 GuestServices guestServicesOf(PlayDay& day) {
-  return {day.timers, day.game.random, day.game.clock, day.game.config.settings, day.game.ui.tutorial};
+  return {day.game.random, day.game.clock, day.game.config.settings, day.game.ui.tutorial};
 }
 
 void addCustomer(PlayDay& day) {
@@ -128,7 +128,7 @@ void pourSecondsLeft(PlayDay& day) {
     day.state.score += kPointsPerSecondLeft;
     day.view.showScore(day.state.score);
   };
-  day.view.stage().timers.every(day, kBonusTick, pour, secondsLeft);
+  day.timers.every(day, kBonusTick, pour, secondsLeft);
   day.view.dailyTargetBar->startWiggle();
 }
 
@@ -206,7 +206,7 @@ void checkEndOfDay(PlayDay& day) {
     case Closing::Result: break;
   }
   day.table.setCancelDrag(true);
-  day.view.stage().timers.after(day, 1000ms, [&day] { goToEndOfDay(day); });
+  day.whileStopped(1000ms, [&day] { goToEndOfDay(day); });
 }
 
 void addOperationTime(PlayDay& day, int seconds) {

@@ -29,6 +29,7 @@ IngredientContainer::IngredientContainer(engine::Stage& stage, TableIngredient i
   const Group& container = addTableContainer(*this, ingredientData_->item.storeImg, frame);
   picture_ = static_cast<Image&>(*container.children().back());
   diamond_ = add<Image>(gameUiFrame(*this, "diamond")).at(-2, -8).hidden();
+  diamond_->runThroughPauses();
   refreshContainer();
 }
 

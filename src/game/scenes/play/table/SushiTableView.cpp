@@ -48,6 +48,7 @@ SushiTableView::SushiTableView(engine::Stage& stage, Tutorial& tutorial, const I
   auto& fixedColumn = addFixedColumn().at(0, middle);
   // Last, so that a dragged dish passes over everything else.
   board = add<ServingBoard>(stage.screen.visibleWidth() > kNarrowestScreen ? 1.2 : 1).at(0, middle - 10);
+  board->runThroughPauses();
   tutorial.expose(board->scrollMat);
 
   spread({&grid, &helperColumn, board.get(), &fixedColumn}, stage.screen);
@@ -106,6 +107,7 @@ SushiOnGeta& SushiTableView::startDish() {
 void SushiTableView::generatePenaltyText(double amount, Vec2 position) {
   const Style style = secondary(20, rgb(112, 150, 179)).outlined(1.5);
   auto& text = addText(*this, "-G$ " + format_num(amount), style).at(position);
+  text.runThroughPauses();
   text.tweenTo({.y = position.y - 30});
   text.tweenTo({.alpha = 0, .time = 300ms, .delay = 800ms, .onComplete = [&text] { text.remove(); }});
 }

@@ -18,7 +18,6 @@ public:
 
   /// Empties in steps of `tick`.
   void start(Millis tick, std::function<void()> onEmpty);
-  const engine::Timer& timer() const { return timer_; }
 
 private:
   engine::Timer timer_;

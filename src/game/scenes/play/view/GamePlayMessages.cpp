@@ -64,7 +64,7 @@ void GamePlayView::animateCustomerPayment(int pay, int tip, double x) {
   if (tip != 0) text += "\n" + i18n_("tips") + " G$" + format_num(tip);
   // Narrow enough to stay over the customer who pays, even at the first seat of a small screen.
   auto& popup = addText(*this, text, secondary(14, GOLDCOLOR).outlined(1.5, kInk).embossed());
-  popup.at(x, 160).named("payment");
+  popup.at(x, 160).named("payment").runThroughPauses();
   keepOnScreen(popup, popup.width());
   if (slidingText_) slidingText_->toFront();
   popup.tweenTo({.y = popup.y - 100, .time = 1300ms});
@@ -73,6 +73,7 @@ void GamePlayView::animateCustomerPayment(int pay, int tip, double x) {
 
 void GamePlayView::showComboText(int combo, Vec2 position) {
   auto& popup = add<Group>().at(position).movedBy(0, -14);
+  popup.runThroughPauses();
   ui_.particles.renderComboFlare(popup);
 
   auto& count = addText(popup, std::to_string(combo), secondary(28, kComboOrange).outlined(2, kInk).embossed());
@@ -89,6 +90,7 @@ void GamePlayView::showComboText(int combo, Vec2 position) {
 void GamePlayView::showComboBreakText(Vec2 position) {
   constexpr double kStampedScale = 0.3;
   auto& stamp = addText(*this, i18n_("combobreak"), secondary(60, TITLECOLOR).outlined(6, kWhite));
+  stamp.runThroughPauses();
   // Its outline and its tilt reach a few units beyond the letters.
   keepOnScreen(stamp.at(position).rotated(-10), stamp.width() * kStampedScale + 10);
   stamp.tweenTo({.scale = kStampedScale, .time = 100ms});
@@ -99,6 +101,7 @@ void GamePlayView::showBossWarning() {
   const engine::Screen& screen = stage().screen;
   const Style style = secondary(30, GOLDCOLOR).outlined(2, kInk).fitted(screen.width - 50);
   auto& warning = addBanner(*this, i18n_("incomingboss"), style);
+  warning.runThroughPauses();
   slidingText_ = warning;
   warning.tweenTo({.alpha = 0.5});
   warning.tweenTo({.alpha = 1, .delay = 500ms});
@@ -107,20 +110,21 @@ void GamePlayView::showBossWarning() {
 }
 
 void GamePlayView::showSlidingText(std::string_view message, Action then) {
-  slide(i18n_.has(message) ? i18n_(message) : std::string(message), {}, std::move(then));
+  // An interruption's message slides through the pause that it brings.
+  slide(i18n_.has(message) ? i18n_(message) : std::string(message), std::move(then), true);
 }
 
-void GamePlayView::slide(std::string text, std::string_view tag, Action then) {
+void GamePlayView::slide(std::string text, Action then, bool isThroughPauses) {
   const engine::Screen& screen = stage().screen;
   auto& message = addBanner(*this, std::move(text), headline(screen, 30, GOLDWHITEGRAD));
+  if (isThroughPauses) message.runThroughPauses();
   slidingText_ = message.at(screen.left() - message.width() / 2, message.y);
   // It passes behind the pause button on its way out.
   if (pauseBtn) pauseBtn->toFront();
-  message.tweenTo({.x = screen.width / 2, .ease = Ease::outExpo, .tag = tag});
+  message.tweenTo({.x = screen.width / 2, .ease = Ease::outExpo});
   message.tweenTo({.x = screen.right() + message.width() / 2,
                    .delay = 1500ms,
                    .ease = Ease::inExpo,
-                   .tag = tag,
                    .onComplete = [&message, then = std::move(then)] {
                      message.remove();
                      if (then) then();
@@ -149,14 +153,17 @@ GamePlayView::Action GamePlayView::startTimedFight(Action startOrder, Action onT
 
 void GamePlayView::introduceBoss(std::vector<std::string> messages, Action onGo) {
   if (messages.empty()) return showGo(std::move(onGo));
-  slide(messages.front(), kBossIntroTag,
-        [this, rest = std::vector(messages.begin() + 1, messages.end()), onGo] { introduceBoss(rest, onGo); });
+  // It stands still with the day, so that no fight begins behind a dialog.
+  slide(
+      messages.front(),
+      [this, rest = std::vector(messages.begin() + 1, messages.end()), onGo] { introduceBoss(rest, onGo); }, false);
 }
 
 void GamePlayView::showGo(Action onGrown) {
   const engine::Screen& screen = stage().screen;
   auto& go = addText(*this, i18n_("go"), headline(screen, 50, GOLDWHITEGRAD)).at(screen.width / 2, 100);
-  go.tweenFrom({.scale = 0.01, .ease = Ease::outBack, .tag = kBossIntroTag, .onComplete = [&go, onGrown] {
+  go.tweenFrom({.scale = 0.01, .ease = Ease::outBack, .onComplete = [&go, onGrown] {
+                  go.runThroughPauses();
                   go.tweenTo({.scale = 0.01, .alpha = 0, .ease = Ease::inBack, .onComplete = removal(go)});
                   onGrown();
                 }});

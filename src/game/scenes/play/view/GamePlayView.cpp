@@ -19,15 +19,19 @@ constexpr Millis kBarTick = 100ms;
 
 }  // namespace
 
-GamePlayView::GamePlayView(engine::Stage& stage, const I18n& i18n, Ui& ui, const DayScenery& scenery)
+GamePlayView::GamePlayView(engine::Stage& stage, const I18n& i18n, Ui& ui, const DayScenery& scenery,
+                           engine::TimerManager& clock)
     : Fluent(stage),
       i18n_(i18n),
       ui_(ui),
       gameUi_(stage.assets.sheet(kGameUiSheet)),
       tableItem_(stage.assets.sheet(kTableItemSheet)) {
+  runOn(clock);
   const engine::Screen& screen = stage.screen;
   const DecoMapper mapper(stage.assets, themeOf(scenery.edition, scenery.subRegion.refName));
   auto& shop = add<Group>().at(screen.center()).movedBy(0, 2).named("shop");
+  // The restaurant lives on around a paused day.
+  shop.runThroughPauses();
   shop.add<OutsideView>(mapper, ui.particles.service, scenery.seed);
   renderShop(shop, mapper, scenery.decorations, ui.particles.service);
   add<Image>("assets/images/game/table/table.png")
@@ -48,8 +52,9 @@ GamePlayView::GamePlayView(engine::Stage& stage, const I18n& i18n, Ui& ui, const
 void GamePlayView::addMascot(const DecoMapper& mapper, std::string storeImg) {
   // The store shows the first of its four frames.
   storeImg.erase(storeImg.rfind('_') + 1);
-  add<Sprite>(std::vector<engine::Sequence>{{"seqData", mapper.series(storeImg, 4), 600ms}})
-      .anchored(anchor::bottom)
+  auto& mascot = add<Sprite>(std::vector<engine::Sequence>{{"seqData", mapper.series(storeImg, 4), 600ms}});
+  mascot.runThroughPauses();
+  mascot.anchored(anchor::bottom)
       .at(stage().screen.right() - 30, stage().screen.height / 2 + 20)
       .scaled(0.7)
       .named("mascot")
@@ -95,32 +100,11 @@ Text& GamePlayView::addCounter(std::string_view icon, double left, double width)
   return addText(counter, "", secondary(10, BROWNCOLOR).fitted(width - 18)).at(width / 2 + 4, 0);
 }
 
-void GamePlayView::pauseTimers() {
-  isPaused_ = true;
-  for (const auto& bar : {comboBar, specialBossTimerBar}) {
-    if (bar) bar->timer().pause();
-  }
-  stage().tweens.pause(kBossIntroTag);
-}
-
-void GamePlayView::resumeTimers() {
-  isPaused_ = false;
-  for (const auto& bar : {comboBar, specialBossTimerBar}) {
-    if (bar) bar->timer().resume();
-  }
-  stage().tweens.resume(kBossIntroTag);
-}
-
-void GamePlayView::startDraining(DrainingBar& bar, Action onEmpty) {
-  bar.start(kBarTick, std::move(onEmpty));
-  if (isPaused_) bar.timer().pause();
-}
-
 void GamePlayView::showCoolDownBar(Millis goal, Vec2 position, Action onEmpty) {
   removeComboBar();
   comboBar = add<DrainingBar>(goal).at(position).named("comboBar");
   ui_.tutorial.expose(comboBar);
-  startDraining(*comboBar, std::move(onEmpty));
+  comboBar->start(kBarTick, std::move(onEmpty));
 }
 
 void GamePlayView::drawSpecialBossBar(Millis goal) {
@@ -135,7 +119,7 @@ void GamePlayView::drawSpecialBossBar(Millis goal) {
 }
 
 void GamePlayView::startSpecialBossTimer(Action onTimeUp) {
-  if (specialBossTimerBar) startDraining(*specialBossTimerBar, std::move(onTimeUp));
+  if (specialBossTimerBar) specialBossTimerBar->start(kBarTick, std::move(onTimeUp));
 }
 
 }  // namespace game

@@ -37,7 +37,8 @@ class GamePlayView : public engine::Fluent<GamePlayView, Group> {
 public:
   using Action = std::function<void()>;
 
-  GamePlayView(engine::Stage& stage, const I18n& i18n, Ui& ui, const DayScenery& scenery);
+  /// Everything that it shows and plays runs on the day's clock.
+  GamePlayView(engine::Stage& stage, const I18n& i18n, Ui& ui, const DayScenery& scenery, engine::TimerManager& clock);
 
   /// Between the counter and the mascot.
   Ref<Group> customerGroup;
@@ -50,10 +51,6 @@ public:
 
   /// Fills the target bar, and writes the score and the goal on it: "120/3000".
   void showScore(double score);
-
-  /// Holds both bars and a boss's introduction, so that no fight begins behind a dialog. Other messages go on.
-  void pauseTimers();
-  void resumeTimers();
 
   /// Replaces any combo bar, whose action is dropped.
   void showCoolDownBar(Millis goal, Vec2 position, Action onEmpty);
@@ -82,21 +79,17 @@ private:
   void writeScore(double score);
   void addClock(int seconds);
   Text& addCounter(std::string_view icon, double left, double width);
-  void startDraining(DrainingBar& bar, Action onEmpty);
 
-  void slide(std::string text, std::string_view tag, Action then);
+  void slide(std::string text, Action then, bool isThroughPauses);
   void introduceBoss(std::vector<std::string> messages, Action onGo);
   Action startTimedFight(Action startOrder, Action onTimeUp);
   void showGo(Action onGrown);
-
-  static constexpr std::string_view kBossIntroTag = "bossIntro";
 
   const I18n& i18n_;
   Ui& ui_;
   ImageSheet gameUi_, tableItem_;
   /// The banner on the screen, which stays in front of what comes after it.
   Ref<Group> slidingText_;
-  bool isPaused_ = false;
 };
 
 }  // namespace game
