@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -9,7 +10,7 @@
 namespace backend {
 
 /// Connections, each lent to one thread at a time. They are opened as they are first needed, up to a number; a thread
-/// that finds them all lent waits for one.
+/// that finds them all lent waits for one, in the order in which they came, so that none waits without end.
 template <class Connection>
 class Pool {
 public:
@@ -53,7 +54,10 @@ private:
 
   std::unique_ptr<Connection> take() {
     std::unique_lock lock(mutex_);
-    returned_.wait(lock, [this] { return !idle_.empty() || opened_ < most_; });
+    const std::uint64_t turn = nextTurn_++;
+    returned_.wait(lock, [&] { return turn == serving_ && (!idle_.empty() || opened_ < most_); });
+    ++serving_;
+    returned_.notify_all();
     if (!idle_.empty()) {
       std::unique_ptr<Connection> connection = std::move(idle_.back());
       idle_.pop_back();
@@ -66,7 +70,7 @@ private:
     } catch (...) {
       lock.lock();
       --opened_;
-      returned_.notify_one();
+      returned_.notify_all();
       throw;
     }
   }
@@ -76,7 +80,7 @@ private:
       const std::scoped_lock lock(mutex_);
       idle_.push_back(std::move(connection));
     }
-    returned_.notify_one();
+    returned_.notify_all();
   }
 
   inline static thread_local Lent lent_;
@@ -87,6 +91,8 @@ private:
   std::condition_variable returned_;
   std::vector<std::unique_ptr<Connection>> idle_;
   std::size_t opened_ = 0;
+  std::uint64_t nextTurn_ = 0;
+  std::uint64_t serving_ = 0;
 };
 
 }  // namespace backend
