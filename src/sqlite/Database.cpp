@@ -37,7 +37,7 @@ bool bindAndStep(sqlite3_stmt* statement, const std::vector<SqlValue>& values, c
 }
 
 /// SQLite's words for a failure, and plain ones first when the disk is full, which SQLite can call an I/O error.
-std::string describeFailure(sqlite3* handle, std::string message) {
+std::string describeFailure(sqlite3* handle, const std::string& message) {
   const int system = sqlite3_system_errno(handle);
   const bool isDiskFull =
       (sqlite3_extended_errcode(handle) & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT;

@@ -99,9 +99,11 @@ TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
   std::filesystem::create_directories(options.dataFolder);
   {
     sqlite::Database old(options.dataFolder / "backend.db");
+    const char* accounts =
+        "CREATE TABLE user (objectId TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE, passwordHash TEXT,"
+        " facebookId TEXT UNIQUE, createdAt INTEGER NOT NULL, fields TEXT NOT NULL)";
     for (const char* statement : {
-             "CREATE TABLE user (objectId TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE, passwordHash TEXT,"
-             " facebookId TEXT UNIQUE, createdAt INTEGER NOT NULL, fields TEXT NOT NULL)",
+             accounts,
              "CREATE TABLE identity (id TEXT PRIMARY KEY, secretDigest TEXT NOT NULL UNIQUE, name TEXT NOT NULL)",
              "CREATE TABLE session (tokenDigest TEXT PRIMARY KEY, owner TEXT NOT NULL)",
              "CREATE TABLE invitation (inviter TEXT NOT NULL, invited TEXT NOT NULL, PRIMARY KEY (inviter, invited))",

@@ -92,7 +92,7 @@ std::string Wire::stored() {
   if (!onPostgresql()) {
     server.reset();
     std::ifstream file(options.dataFolder / "backend.db");
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return {std::istreambuf_iterator<char>(file), {}};
   }
   return Postgres().run("SELECT concat_ws(' ', username, passwordHash, fields) FROM " + schema_ +
                         ".account UNION ALL SELECT tokenDigest FROM " + schema_ + ".session");

@@ -11,7 +11,7 @@
 /// The JSON of an account is stored as its text.
 template <>
 struct sqlite::Column<nlohmann::json> {
-  static SqlValue write(const nlohmann::json& value) { return SqlValue(value.dump()); }
+  static SqlValue write(const nlohmann::json& value) { return {value.dump()}; }
   static nlohmann::json read(const auto& row, std::string_view name) {
     return nlohmann::json::parse(row.template get<std::string>(name));
   }

@@ -83,6 +83,7 @@ private:
     returned_.notify_all();
   }
 
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): each thread has its own, which a Lending sets.
   inline static thread_local Lent lent_;
 
   const std::size_t most_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -49,7 +50,7 @@ std::string numbered(std::string_view sql) {
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char letter = sql[at];
     if (quote != 0 || letter == '\'' || letter == '"') {
-      quote = quote == 0 ? letter : letter == quote ? 0 : quote;
+      quote = quote == 0 ? letter : letter == quote ? '\0' : quote;
       text += letter;
       continue;
     }
@@ -151,10 +152,10 @@ const std::string& PostgresStore::Link::prepared(const std::string& sql) {
   return prepared_.emplace(sql, std::move(name)).first->second;
 }
 
-PostgresStore::PostgresStore(const std::string& address)
+PostgresStore::PostgresStore(std::string address)
     : Store(Dialect::postgresql),
-      address_(address),
-      own_(address),
+      address_(std::move(address)),
+      own_(address_),
       writers_(kWriters, [this] { return std::make_unique<Link>(address_); }),
       readers_(mostReaders(), [this] { return std::make_unique<Link>(address_); }) {
   // Servers that start together take their turns, and all but the first find the schema up to date.

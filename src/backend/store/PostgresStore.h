@@ -17,7 +17,7 @@ class PostgresStore : public Store {
 public:
   /// `address` is a libpq connection URI such as "postgresql://user@host/tamberlo". What it leaves out comes from
   /// the environment (PGHOST, PGPASSWORD and the like) or ~/.pgpass.
-  explicit PostgresStore(const std::string& address);
+  explicit PostgresStore(std::string address);
   ~PostgresStore() override;
 
   void transaction(const std::function<void()>& work) override;

@@ -243,7 +243,7 @@ TEST_F(LifeCycle, AResumeAfterARefusedFirstSignUpOpensTheDoorsAgain) {
 
 /// The server's file, as the game leaves it when it ends.
 std::filesystem::path serverFile(GameRig& rig) {
-  const auto file = rig.phone.folders.documents / "backend.db";
+  auto file = rig.phone.folders.documents / "backend.db";
   for (const char* ending : {"-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
   return file;
 }

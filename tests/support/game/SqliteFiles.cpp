@@ -139,6 +139,7 @@ constexpr sqlite3_io_methods kMethods{.iVersion = 3,
 int onOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   sqlite3_file* inner = File::inner(file);
   sqlite3_vfs* systemFiles = watch().systemFiles;
+  if (!systemFiles) return SQLITE_CANTOPEN;
   const int status = systemFiles->xOpen(systemFiles, name, inner, flags, outFlags);
   file->pMethods = nullptr;
   if (!inner->pMethods) return status;
@@ -178,7 +179,7 @@ void watchSqliteFiles(FileWatcher watcher) {
   current = std::move(watcher);
 }
 
-Disk::Disk(std::filesystem::path folder) {
+Disk::Disk(const std::filesystem::path& folder) {
   watchSqliteFiles([folder = folder.string(), isFull = isFull_](FileChange change,
                                                                 std::string_view file) -> std::optional<FileRefusal> {
     if (!*isFull || !file.starts_with(folder)) return std::nullopt;
@@ -190,7 +191,13 @@ Disk::Disk(std::filesystem::path folder) {
 }
 
 Disk::~Disk() {
-  watchSqliteFiles({});
+  // A watcher that is left behind refuses nothing once the disk is no longer full.
+  *isFull_ = false;
+  try {
+    watchSqliteFiles({});
+  } catch (const std::exception&) {
+    // Only taking the lock can fail here.
+  }
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ void watchSqliteFiles(FileWatcher watcher);
 /// so it is made before the game starts.
 class Disk {
 public:
-  explicit Disk(std::filesystem::path folder);
+  explicit Disk(const std::filesystem::path& folder);
   Disk(const Disk&) = delete;
   Disk& operator=(const Disk&) = delete;
   /// Lets every change go ahead again.
