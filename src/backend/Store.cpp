@@ -48,6 +48,7 @@ void copyExperience(Store& store) {
 const Step kSteps[] = {
     {{
         // `fields` is the JSON object of all that the game keeps on the account.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement, over two lines.
         R"(CREATE TABLE IF NOT EXISTS "user" (objectId TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE,)"
         " passwordHash TEXT, facebookId TEXT UNIQUE, createdAt BIGINT NOT NULL, fields TEXT NOT NULL{rowid})",
         "CREATE TABLE IF NOT EXISTS session (tokenDigest TEXT PRIMARY KEY, owner TEXT NOT NULL{rowid})",
@@ -81,6 +82,7 @@ const Step kSteps[] = {
          "ALTER TABLE identity ADD COLUMN seenAt BIGINT NOT NULL DEFAULT 0",
          "CREATE INDEX identity_bySeen ON identity (seenAt)",
          // Who exchanged requests with whom, and when last.
+         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement, over two lines.
          "CREATE TABLE acquaintance (owner TEXT NOT NULL, other TEXT NOT NULL, since BIGINT NOT NULL,"
          " PRIMARY KEY (owner, other))",
          "CREATE INDEX acquaintance_bySince ON acquaintance (owner, since)",
