@@ -281,10 +281,11 @@ TEST_F(Drawing, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
     EXPECT_TRUE(window->show(stage));
     EXPECT_EQ(drawnArea(), 100 * 100);
     const Bitmap whole = window->capture();
-    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, 100 * 100),
-                                    [&](int at) { return inParts.pixels[at] != whole.pixels[at]; }),
-              0)
-        << name;
+    int differing = 0;
+    for (std::size_t at = 0; at < whole.pixels.size(); ++at) {
+      if (inParts.pixels[at] != whole.pixels[at]) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << name;
   }
 }
 

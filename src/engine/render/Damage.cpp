@@ -127,7 +127,9 @@ public:
   }
 
 private:
-  std::size_t indexOf(int row, int column) const { return static_cast<std::size_t>(row * columns_ + column); }
+  std::size_t indexOf(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+  }
 
   int columns_, rows_;
   Vec2 size_;
