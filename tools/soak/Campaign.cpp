@@ -36,7 +36,12 @@ constexpr int kBoughtDiamonds = 60;
 /// A stage that takes more days than this is one that the player cannot clear.
 constexpr int kMostTries = 80;
 constexpr int kStagesOfAShortRun = 3;
+/// A new player who never pays clears the first country within a week, as the middle of several such players does.
+/// One player's days hang on the luck of a few fights with bosses that order 21 dishes, of which a single dish in the
+/// dustbin loses the fight, so each of them may take up to twice as long.
 constexpr int kFirstCountryDays = 7;
+constexpr int kFirstCountryDaysOfEach = 2 * kFirstCountryDays;
+constexpr int kPlayersForThePace = 5;
 constexpr std::size_t kStagesPerCountry = 20;
 constexpr GameTime kDay = 86'400;
 /// A buyer's premium draws between two days.
@@ -643,12 +648,19 @@ private:
     const auto inFirstSitting = std::ranges::count(rows_, 1, &Cleared::sitting);
     require(inFirstSitting >= std::min(3, stages),
             fmt::format("Only {} stages are cleared in the first sitting.", inFirstSitting));
-    if (rows_.size() >= kStagesPerCountry) {
-      const int days = rows_[kStagesPerCountry - 1].gameDay;
-      require(days <= kFirstCountryDays, fmt::format("The first country takes {} days.", days));
+    if (const auto days = firstCountryDays()) {
+      require(*days <= kFirstCountryDaysOfEach, fmt::format("The first country takes {} days.", *days));
     }
   }
 
+public:
+  /// The day of the clock on which the last stage of the first country was cleared, once it was.
+  std::optional<int> firstCountryDays() const {
+    if (rows_.size() < kStagesPerCountry) return std::nullopt;
+    return rows_[kStagesPerCountry - 1].gameDay;
+  }
+
+private:
   std::string where() const {
     std::string texts;
     for (const std::string& text : rig_.texts()) texts += " \"" + text + "\"";
@@ -727,6 +739,23 @@ void measureSpeedAlone(std::uint64_t seed, std::ostream& report) {
 }
 
 }  // namespace
+
+void soakPace(const Run& run) {
+  std::vector<int> days;
+  for (int player = 0; player < (run.isShort ? 1 : kPlayersForThePace); ++player) {
+    // Seeds of their own, and odd as the campaign's human players' are, so that each can be replayed there.
+    const std::uint64_t seed = 10 * run.seed + 2 * player + 1;
+    run.report << "seed " << seed << ", ";
+    Campaign campaign(humanStyle(seed), seed);
+    campaign.run(run.isShort ? kStagesOfAShortRun : humanStyle(seed).stages, run.report);
+    if (const auto taken = campaign.firstCountryDays()) days.push_back(*taken);
+  }
+  if (days.empty()) return;
+  run.report << fmt::format("The first country takes {} days.\n", fmt::join(days, ", "));
+  std::ranges::nth_element(days, days.begin() + static_cast<std::ptrdiff_t>(days.size() / 2));
+  const int middle = days[days.size() / 2];
+  require(middle <= kFirstCountryDays, fmt::format("The first country takes the middle player {} days.", middle));
+}
 
 void soakCampaign(const Run& run) {
   // A short run plays the first stages in both styles.

@@ -12,6 +12,7 @@ constexpr Kind kKinds[] = {
     {"touches", soakRandomTouches, 100},
     {"killed", soakKills},
     {"campaign", soakCampaign, 2},
+    {"pace", soakPace},
 };
 // clang-format on
 

@@ -46,4 +46,7 @@ void soakKills(const Run& run);
 /// A new player clears the campaign: at a human pace without buying anything, or quickly and buying.
 void soakCampaign(const Run& run);
 
+/// The middle of five new players who never pay clears the first country within a week.
+void soakPace(const Run& run);
+
 }  // namespace soak
