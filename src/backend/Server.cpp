@@ -99,6 +99,10 @@ int Server::port() const {
   return implementation_->listener.port();
 }
 
+std::uint64_t Server::collisions() const {
+  return implementation_->store->collisions();
+}
+
 std::string Server::address() const {
   const std::string& host = implementation_->options.host;
   return fmt::format("http://{}:{}", host.find(':') == host.npos ? host : "[" + host + "]", port());

@@ -80,6 +80,9 @@ public:
 
   int port() const;
 
+  /// Transactions that collided with another server's on a shared database and ran again, since the start.
+  std::uint64_t collisions() const;
+
   /// Such as "http://127.0.0.1:8080". The REST interface lies under "/1/", the social network under "/social/".
   std::string address() const;
 

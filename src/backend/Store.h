@@ -64,6 +64,9 @@ public:
   /// Transactions that may run at once, each on a connection of its own.
   virtual std::size_t writers() const { return 1; }
 
+  /// Transactions that collided with another server's and ran again, since the store was opened.
+  virtual std::uint64_t collisions() const { return 0; }
+
   /// Runs `work`, which only reads, on a connection of its own beside the transactions and the other reads, so that it
   /// waits for no write. It sees the database as it was when it began, and a write in it fails.
   virtual void read(const std::function<void()>& work) = 0;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -34,6 +35,9 @@ Serves Tamberlo's accounts, game data and social network to any number of player
 
 constexpr int kUsageError = 2;
 constexpr int kLargestHeapBlock = 1 << 20;
+/// How often the log tells of the transactions that collided with other servers', when there were new ones.
+constexpr timespec kCollisionsTold{.tv_sec = 60};
+constexpr const char* kCollisions = "tamberlo-backend: transactions that collided with another server's and ran again";
 
 template <class Number>
 Number numberOf(const std::string& text, const char* what) {
@@ -117,10 +121,22 @@ void serveUntilStopped(backend::ServerOptions options) {
   // than staying with the heap of the thread that hashed.
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 
+  const bool shared = !options.database.empty();
   const backend::Server server(std::move(options));
   std::cout << "tamberlo-backend is listening on " << server.address() << std::endl;
-  int received = 0;
-  sigwait(&stops, &received);
+  // Under load many may collide: the log gives their count once a minute rather than a line each.
+  std::uint64_t told = 0;
+  while (sigtimedwait(&stops, nullptr, &kCollisionsTold) < 0) {
+    const std::uint64_t collisions = server.collisions();
+    if (collisions == told) continue;
+    fmt::print(stderr, "{}: {} in the last minute, {} since the start\n", kCollisions, collisions - told, collisions);
+    told = collisions;
+  }
+  if (shared) {
+    const std::uint64_t collisions = server.collisions();
+    fmt::print(stderr, "{}: {} since the last report, {} since the start\n", kCollisions, collisions - told,
+               collisions);
+  }
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(BackendStore, ServersThatShareADatabaseServeTheSamePlayersAsOne) {
   EXPECT_EQ(Json({record["coin"], record["diamond"]}), Json({1, 16}));
 }
 
-TEST_F(BackendStore, TwoServersThatRecordTheSameInvitationAtOnceKeepItOnce) {
+TEST_F(BackendStore, TwoServersThatRecordTheSameInvitationAtOnceKeepItOnceAndTheOneThatCollidedCountsIt) {
   if (!onPostgresql()) GTEST_SKIP() << "one SQLite file serves one server";
   const Server second(options);
   std::atomic<bool> holding = true;
@@ -176,6 +176,8 @@ TEST_F(BackendStore, TwoServersThatRecordTheSameInvitationAtOnceKeepItOnce) {
   entering.join();
   EXPECT_EQ(std::pair(anns, bobs), std::pair(200, 400));
   EXPECT_EQ(recordOf(ann)["inviteFriends"], Json::array({bob.id}));
+  EXPECT_EQ(server->collisions(), 1U);
+  EXPECT_EQ(second.collisions(), 0U);
 }
 
 }  // namespace

@@ -31,3 +31,18 @@ message=$(timeout 20 "$program" --port 0 --data "$data/first" 2>&1) && exit 1
 kill -TERM "$server"
 wait "$server"
 server=
+
+# On PostgreSQL it tells at its stop how many of its transactions collided with other servers' and ran again.
+if [[ -n ${PGHOST:-} ]] && command -v psql >/dev/null; then
+  schema=program_$$
+  psql -qX -c "CREATE SCHEMA $schema"
+  coproc SERVER { exec "$program" --port 0 --database "postgresql://?options=-csearch_path%3D$schema" 2>"$data/log"; }
+  server=$SERVER_PID
+  read -r -t 20 greeting <&"${SERVER[0]}"
+  kill -TERM "$server"
+  wait "$server"
+  server=
+  psql -qX -c "DROP SCHEMA $schema CASCADE"
+  grep -q "transactions that collided with another server's and ran again: 0 since the last report, 0 since the start" \
+    "$data/log" || { cat "$data/log"; exit 1; }
+fi

@@ -185,6 +185,7 @@ void PostgresStore::transaction(const std::function<void()>& work) {
       } catch (const Collision&) {
         writer.rollBack();
         if (attempt == kMostAttempts) throw;
+        ++collisions_;
       } catch (...) {
         writer.rollBack();
         throw;

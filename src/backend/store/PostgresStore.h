@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 
 #include "backend/Store.h"
@@ -22,6 +23,7 @@ public:
 
   void transaction(const std::function<void()>& work) override;
   std::size_t writers() const override;
+  std::uint64_t collisions() const override { return collisions_; }
   void read(const std::function<void()>& work) override;
   std::vector<std::string> fullScans(const std::string& sql) override;
 
@@ -64,6 +66,7 @@ private:
   Link own_;
   Pool<Link> writers_;
   Pool<Link> readers_;
+  std::atomic<std::uint64_t> collisions_ = 0;
 };
 
 }  // namespace backend
