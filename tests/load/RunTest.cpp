@@ -6,6 +6,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "load/Accounts.h"
@@ -53,6 +55,75 @@ private:
   const int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int port_ = 0;
 };
+
+/// A port where the test listens, and takes the connections that came.
+class Listener {
+public:
+  Listener() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::listen(socket_, 64), 0);
+    EXPECT_EQ(::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    port_ = ntohs(address.sin_port);
+  }
+  Listener(const Listener&) = delete;
+  ~Listener() { ::close(socket_); }
+
+  int port() const { return port_; }
+
+  /// What each connection that came has sent so far, in the order in which they came.
+  std::vector<std::string> sent() {
+    std::vector<std::string> connections;
+    for (int connection; (connection = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+      char bytes[256];
+      const ssize_t size = ::recv(connection, bytes, sizeof bytes, 0);
+      connections.emplace_back(bytes, std::max<ssize_t>(size, 0));
+      ::close(connection);
+    }
+    return connections;
+  }
+
+private:
+  const int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  int port_ = 0;
+};
+
+/// Sets an environment variable for as long as it lives.
+class Setting {
+public:
+  Setting(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    ::setenv(name, value.c_str(), 1);
+  }
+  Setting(const Setting&) = delete;
+  ~Setting() { before_ ? ::setenv(name_, before_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+TEST(LoadNoise, SpreadsTheIdleAndTheSlowConnectionsOverEveryServer) {
+  Listener first, second;
+  std::atomic<int> cut = 0;
+  makeNoise(4, 2, {first.port(), second.port()}, 0, Clock::now(), cut);
+  const std::string slowStart = "GET /1/login HTTP/1.1\r\n";
+  for (Listener* server : {&first, &second}) {
+    EXPECT_THAT(server->sent(), testing::UnorderedElementsAre("", "", slowStart));
+  }
+}
+
+TEST_F(LoadServer, ProbesEachServer) {
+  Latencies latencies;
+  const DeadPort dead;
+  probe({port_, dead.port()}, loopbackAddress(0), Clock::now(), latencies);
+  std::ostringstream printed;
+  latencies.report(1, printed);
+  const auto figures = figuresIn(printed.str());
+  EXPECT_NE(figures.at("load_plain_ms_p50"), "nan");
+  EXPECT_EQ(figures.at("load_failed_requests"), "1");
+}
 
 TEST_F(LoadServer, TimesAnsweredCallsAndCountsRefusedOrUnansweredOnesAsFailuresAlone) {
   Latencies latencies;
@@ -114,6 +185,32 @@ TEST(LoadServers, StopsThoseThatStartedWhenAnotherCannotStart) {
   EXPECT_FALSE(running) << "the first server was left running";
 }
 
+TEST(LoadServers, AddUpTheCollisionsThatTheirLogsCountOnceStopped) {
+  const TempFolder folder;
+  // A server that logs a count now and then, and its last on its stop.
+  const auto program = folder.path() / "server";
+  std::ofstream(program) << "#!/bin/sh\n"
+                            "said() { echo \"tamberlo-backend: transactions that collided with another server's and ran"
+                            " again: $1\" >&2; }\n"
+                            "trap 'said \"2 since the last report, 5 since the start\"; kill $!; exit 0' TERM\n"
+                            "said \"3 in the last minute, 3 since the start\"\n"
+                            "echo 'listening on http://127.0.0.1:1'\n"
+                            "sleep 1000 & wait\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+
+  Servers servers(program, 2, "", folder.path());
+  servers.stop();
+  EXPECT_EQ(servers.collisions(), 10);
+}
+
+TEST(LoadRun, RemovesItsFolderWhenTheRunFails) {
+  const TempFolder temporary;
+  const Setting inIt("TMPDIR", temporary.path().string());
+  Settings settings{.database = "postgresql://127.0.0.1:1/nowhere", .accounts = 1, .clients = 1, .seconds = 1};
+  EXPECT_THROW(run(settings, std::cout), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+}
+
 TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {
   Settings settings{.accounts = 24, .clients = 10, .seconds = 1, .idle = 3, .slow = 2};
   settings.pauses = {std::chrono::milliseconds(1), std::chrono::milliseconds(5)};
@@ -121,10 +218,18 @@ TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {
   run(settings, printed);
 
   const auto figures = figuresIn(printed.str());
-  std::vector<std::string> names = {"load_database",       "load_servers",           "load_pause_ms",
-                                    "load_accounts",       "load_accounts_made_s",   "load_server_rss_made_mb",
-                                    "load_requests_per_s", "load_failed_requests",   "load_slow_connections_cut",
-                                    "load_server_rss_mb",  "load_server_peak_rss_mb"};
+  std::vector<std::string> names = {"load_database",
+                                    "load_servers",
+                                    "load_pause_ms",
+                                    "load_accounts",
+                                    "load_accounts_made_s",
+                                    "load_server_rss_made_mb",
+                                    "load_requests_per_s",
+                                    "load_failed_requests",
+                                    "load_slow_connections_cut",
+                                    "load_server_rss_mb",
+                                    "load_server_peak_rss_mb",
+                                    "load_collisions"};
   for (const char* kind : {"signin", "gamedata", "helpers", "push", "scores", "leaderboard", "requests", "plain"}) {
     names.push_back(fmt::format("load_{}_ms_p50", kind));
     names.push_back(fmt::format("load_{}_ms_p99", kind));
@@ -136,8 +241,9 @@ TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {
     }
   }
   EXPECT_EQ(figures.size(), names.size());
-  EXPECT_THAT(figures, IsSupersetOf({Pair("load_database", "sqlite"), Pair("load_servers", "1"),
-                                     Pair("load_accounts", "24"), Pair("load_failed_requests", "0")}));
+  EXPECT_THAT(figures,
+              IsSupersetOf({Pair("load_database", "sqlite"), Pair("load_servers", "1"), Pair("load_accounts", "24"),
+                            Pair("load_failed_requests", "0"), Pair("load_collisions", "0")}));
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ struct Noise {
   bool slow = false;
 };
 
-/// The noisy connections, each opened again once the server closes it.
+/// The noisy connections, spread over the servers, each opened again once its server closes it.
 class Noises {
 public:
-  Noises(int idle, int slow, int port, int firstGroup) : all_(idle + slow), port_(port), firstGroup_(firstGroup) {
+  Noises(int idle, int slow, const std::vector<int>& ports, int firstGroup)
+      : all_(idle + slow), ports_(ports), firstGroup_(firstGroup) {
     for (std::size_t index = 0; index < all_.size(); ++index) all_[index].slow = index >= std::size_t(idle);
     for (std::size_t index = 0; index < all_.size(); ++index) open(index);
   }
@@ -37,12 +38,13 @@ public:
 private:
   void open(std::size_t index) {
     Noise& noise = all_[index];
-    noise.socket = connectFrom(loopbackAddress(firstGroup_ + static_cast<int>(index / kSocketsPerAddress)), port_);
+    noise.socket = connectFrom(loopbackAddress(firstGroup_ + static_cast<int>(index / kSocketsPerAddress)),
+                               ports_[index % ports_.size()]);
     if (noise.slow && noise.socket >= 0) ::send(noise.socket, "GET /1/login HTTP/1.1\r\n", 23, MSG_NOSIGNAL);
   }
 
   std::vector<Noise> all_;
-  int port_;
+  const std::vector<int>& ports_;
   int firstGroup_;
   Clock::time_point lastLine_ = Clock::now();
 };
@@ -67,17 +69,20 @@ void Noises::tend(std::atomic<int>& cut) {
 
 }  // namespace
 
-void makeNoise(int idle, int slow, int port, int firstGroup, Clock::time_point end, std::atomic<int>& cut) {
-  Noises noises(idle, slow, port, firstGroup);
+void makeNoise(int idle, int slow, const std::vector<int>& ports, int firstGroup, Clock::time_point end,
+               std::atomic<int>& cut) {
+  Noises noises(idle, slow, ports, firstGroup);
   while (Clock::now() < end) noises.tend(cut);
 }
 
-void probe(int port, in_addr from, Clock::time_point end, Latencies& latencies) {
-  while (Clock::now() < end) {
-    Link link(port, from);
-    timed(&latencies, kPlainKind, link, "GET", "/1/classes/Announcement", "", kKeys + "Connection: close\r\n");
+void probe(const std::vector<int>& ports, in_addr from, Clock::time_point end, Latencies& latencies) {
+  do {
+    for (const int port : ports) {
+      Link link(port, from);
+      timed(&latencies, kPlainKind, link, "GET", "/1/classes/Announcement", "", kKeys + "Connection: close\r\n");
+    }
     std::this_thread::sleep_for(100ms);
-  }
+  } while (Clock::now() < end);
 }
 
 }  // namespace load

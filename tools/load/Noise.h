@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 
 #include <atomic>
+#include <vector>
 
 #include "load/Figures.h"
 
@@ -12,10 +13,13 @@ namespace load {
 inline constexpr int kSocketsPerAddress = 16;
 
 /// Connections that send nothing, or a header line every 2 s, from the address groups from `firstGroup` on, until
-/// `end`. Each one that the server closes is opened again; `cut` counts the slow ones.
-void makeNoise(int idle, int slow, int port, int firstGroup, Clock::time_point end, std::atomic<int>& cut);
+/// `end`, spread evenly over the servers on `ports`. Each one that a server closes is opened again; `cut` counts the
+/// slow ones.
+void makeNoise(int idle, int slow, const std::vector<int>& ports, int firstGroup, Clock::time_point end,
+               std::atomic<int>& cut);
 
-/// A plain request on a connection of its own, ten times a second, counted as `kPlainKind`.
-void probe(int port, in_addr from, Clock::time_point end, Latencies& latencies);
+/// A plain request to each of the servers on `ports`, on a connection of its own, ten times a second and at least
+/// once, counted as `kPlainKind`.
+void probe(const std::vector<int>& ports, in_addr from, Clock::time_point end, Latencies& latencies);
 
 }  // namespace load

@@ -1,24 +1,24 @@
 #include "load/Run.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <thread>
 
 #include "load/Mix.h"
 #include "load/Noise.h"
 #include "load/Servers.h"
+#include "support/TempFolder.h"
 
 namespace load {
 namespace {
 
-/// The players on the servers' ports in turn, the noise and the probe on the first one, all until the end.
+/// The players on the servers' ports in turn, the noise and the probes spread over all of them, until the end.
 void playAll(const Settings& settings, const std::vector<int>& ports, const std::vector<Player>& players,
              const Playtime& time, std::atomic<int>& cut) {
   const int noiseGroups = (settings.idle + settings.slow) / kSocketsPerAddress + 1;
   std::vector<std::jthread> threads;
-  threads.emplace_back([&] { makeNoise(settings.idle, settings.slow, ports[0], kMakers, time.end, cut); });
-  threads.emplace_back([&] { probe(ports[0], loopbackAddress(kMakers + noiseGroups), time.end, time.latencies); });
+  threads.emplace_back([&] { makeNoise(settings.idle, settings.slow, ports, kMakers, time.end, cut); });
+  threads.emplace_back([&] { probe(ports, loopbackAddress(kMakers + noiseGroups), time.end, time.latencies); });
   for (int number = 0; number < settings.clients; ++number) {
     const in_addr from = loopbackAddress(kMakers + noiseGroups + 1 + number / kSocketsPerAddress);
     threads.emplace_back(
@@ -29,8 +29,9 @@ void playAll(const Settings& settings, const std::vector<int>& ports, const std:
 }  // namespace
 
 void run(const Settings& settings, std::ostream& out) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("tamberlo-load-{}", ::getpid());
-  const Servers servers(backendProgram(), settings.servers, settings.database, folder);
+  // Removed with all that the servers kept, also when the run ends in an error; after the servers have stopped.
+  const TempFolder folder;
+  Servers servers(backendProgram(), settings.servers, settings.database, folder.path());
   out << fmt::format("load_database {}\nload_servers {}\nload_pause_ms {}\n",
                      settings.database.empty() ? "sqlite" : "postgresql", settings.servers,
                      settings.pauses.second.count())
@@ -54,7 +55,8 @@ void run(const Settings& settings, std::ostream& out) {
   latencies.report(millisecondsSince(start) / 1000, out);
   out << fmt::format("load_slow_connections_cut {}\nload_server_rss_mb {:.0f}\nload_server_peak_rss_mb {:.0f}\n",
                      cut.load(), servers.residentMb(), servers.peakResidentMb());
-  std::filesystem::remove_all(folder);
+  servers.stop();
+  out << fmt::format("load_collisions {}\n", servers.collisions());
 }
 
 }  // namespace load

@@ -1,24 +1,36 @@
 #include "load/Servers.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
+#include <utility>
 
 namespace load {
 namespace {
 
 constexpr double kKbPerMb = 1024;
 
-/// Starts the program with its standard output on a pipe, and reads the port from its greeting.
-std::pair<pid_t, int> start(const std::vector<std::string>& arguments) {
+/// How a server's log begins its line on the transactions that collided with other servers' and ran again, which ends
+/// with the count since its start.
+constexpr std::string_view kCollisionLine = "tamberlo-backend: transactions that collided with another server's";
+constexpr std::string_view kSinceStart = " since the start";
+
+/// Starts the program with its standard output on a pipe, and its log in a file, and reads the port from its
+/// greeting.
+std::pair<pid_t, int> start(const std::vector<std::string>& arguments, const std::filesystem::path& log) {
   int ends[2];
   if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+  const int logFile = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (logFile < 0) throw std::runtime_error("cannot write " + log.string());
   const pid_t process = ::fork();
   if (process == 0) {
     ::dup2(ends[1], STDOUT_FILENO);
+    ::dup2(logFile, STDERR_FILENO);
     ::close(ends[0]);
     ::close(ends[1]);
     // The program takes its words as C does, writable.
@@ -30,6 +42,7 @@ std::pair<pid_t, int> start(const std::vector<std::string>& arguments) {
     ::_exit(127);
   }
   ::close(ends[1]);
+  ::close(logFile);
   std::string greeting;
   char letter = 0;
   while (::read(ends[0], &letter, 1) == 1 && letter != '\n') greeting += letter;
@@ -52,11 +65,12 @@ std::filesystem::path backendProgram() {
 Servers::Servers(const std::filesystem::path& program, int count, const std::string& database,
                  const std::filesystem::path& folder) {
   for (int index = 0; index < count; ++index) {
-    std::vector<std::string> arguments = {program.string(), "--port", "0", "--data",
-                                          (folder / ("server" + std::to_string(index))).string()};
+    const std::string name = "server" + std::to_string(index);
+    std::vector<std::string> arguments = {program.string(), "--port", "0", "--data", (folder / name).string()};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
     try {
-      const auto [process, port] = start(arguments);
+      logs_.push_back(folder / (name + ".log"));
+      const auto [process, port] = start(arguments, logs_.back());
       processes_.push_back(process);
       ports_.push_back(port);
     } catch (...) {
@@ -73,6 +87,20 @@ Servers::~Servers() {
 void Servers::stop() {
   for (const pid_t process : processes_) ::kill(process, SIGTERM);
   for (const pid_t process : processes_) ::waitpid(process, nullptr, 0);
+  processes_.clear();
+  // What the servers logged, for whoever runs them; the last count of each is the whole of its.
+  for (const auto& log : std::exchange(logs_, {})) {
+    std::ifstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+      std::cerr << line << '\n';
+      if (line.starts_with(kCollisionLine) && line.ends_with(kSinceStart)) {
+        line.resize(line.size() - kSinceStart.size());
+        count = std::stoi(line.substr(line.rfind(' ') + 1));
+      }
+    }
+    collisions_ += count;
+  }
 }
 
 double Servers::residentMb() const {

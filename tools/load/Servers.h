@@ -11,8 +11,8 @@ namespace load {
 /// The server's program, which lies beside this one.
 std::filesystem::path backendProgram();
 
-/// Server processes started for the run, each on a port of its own, and stopped with it, or as soon as one of them
-/// cannot start.
+/// Server processes started for the run, each on a port of its own and with its log in the folder, and stopped with
+/// it, or as soon as one of them cannot start. Their logs go to the standard error once they have stopped.
 class Servers {
 public:
   /// With an empty database address each keeps its accounts in a data folder of its own.
@@ -24,16 +24,24 @@ public:
 
   const std::vector<int>& ports() const { return ports_; }
 
+  /// Stops them all, once.
+  void stop();
+
+  /// The transactions of all of them that collided with another server's and ran again, as their logs tell once they
+  /// have stopped.
+  int collisions() const { return collisions_; }
+
   /// Of all of them together, in megabytes: the resident memory now, and the most that each has held.
   double residentMb() const;
   double peakResidentMb() const;
 
 private:
-  void stop();
   double sumOf(const std::string& field) const;
 
   std::vector<pid_t> processes_;
   std::vector<int> ports_;
+  std::vector<std::filesystem::path> logs_;
+  int collisions_ = 0;
 };
 
 }  // namespace load
