@@ -37,17 +37,22 @@ void SharedCommits::lead(std::unique_lock<std::mutex>& lock) {
 
 void SharedCommits::runAll(const std::vector<Waiting*>& batch) {
   for (Waiting* waiting : batch) {
+    // The first failure is the work's; those of its statements that were still on their way come after it.
+    const auto keepFailure = [waiting](const auto& step) {
+      try {
+        step();
+      } catch (const Collision&) {
+        throw;  // The whole transaction runs again.
+      } catch (...) {
+        if (!waiting->error) waiting->error = std::current_exception();
+      }
+    };
     // From the start when the transaction runs again.
     waiting->error = nullptr;
     store_.run("SAVEPOINT work");
-    try {
-      waiting->work();
-    } catch (const Collision&) {
-      throw;  // The whole transaction runs again.
-    } catch (...) {
-      waiting->error = std::current_exception();
-      store_.run("ROLLBACK TO work");
-    }
+    keepFailure(waiting->work);
+    keepFailure([this] { store_.settle(); });
+    if (waiting->error) store_.run("ROLLBACK TO work");
     store_.run("RELEASE work");
   }
 }

@@ -67,6 +67,10 @@ public:
   /// Transactions that collided with another server's and ran again, since the store was opened.
   virtual std::uint64_t collisions() const { return 0; }
 
+  /// Within a transaction, a statement that gives no rows may be sent without waiting for it, and its failure heard
+  /// only at the next statement, or at the transaction's end. This waits for them, and throws the first failure.
+  virtual void settle() {}
+
   /// Runs `work`, which only reads, on a connection of its own beside the transactions and the other reads, so that it
   /// waits for no write. It sees the database as it was when it began, and a write in it fails.
   virtual void read(const std::function<void()>& work) = 0;

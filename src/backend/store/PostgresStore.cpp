@@ -27,19 +27,19 @@ constexpr Oid kBoolean = 16;
 constexpr Oid kIntegers[] = {20, 21, 23};
 constexpr Oid kReals[] = {700, 701, 1700};
 
-struct ResultCloser {
-  void operator()(PGresult* result) const { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ResultCloser>;
+bool succeeded(const PGresult* result) {
+  const ExecStatusType status = PQresultStatus(result);
+  return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
 
-Result checked(PGresult* answer, PGconn* connection) {
-  Result result(answer);
-  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-  const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
-  const std::string reason = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection);
-  if (state && std::ranges::count(kCollisions, std::string_view(state)) > 0) throw Collision(reason);
-  throw std::runtime_error(reason);
+/// The failure that the answer tells, as a `Collision` where another transaction got in the way.
+std::exception_ptr failureOf(const PGresult* result, PGconn* connection) {
+  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  const std::string reason = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+  if (state && std::ranges::count(kCollisions, std::string_view(state)) > 0) {
+    return std::make_exception_ptr(Collision(reason));
+  }
+  return std::make_exception_ptr(std::runtime_error(reason));
 }
 
 /// The statement with PostgreSQL's marks: "?" and "?N" outside quotes become "$N".
@@ -111,6 +111,20 @@ bool readsRows(std::string_view sql) {
 
 }  // namespace
 
+void PostgresStore::ResultCloser::operator()(pg_result* result) const {
+  PQclear(result);
+}
+
+namespace {
+
+PostgresStore::Result checked(PGresult* answer, PGconn* connection) {
+  PostgresStore::Result result(answer);
+  if (result && succeeded(result.get())) return result;
+  std::rethrow_exception(failureOf(result.get(), connection));
+}
+
+}  // namespace
+
 PostgresStore::Link::Link(std::string address) : address_(std::move(address)) {
   connect();
 }
@@ -127,6 +141,7 @@ void PostgresStore::Link::keepUp() {
 
 void PostgresStore::Link::connect() {
   prepared_.clear();
+  sent_.clear();
   connection_.reset(PQconnectdb(address_.c_str()));
   if (PQstatus(connection_.get()) != CONNECTION_OK) {
     // The message names the host and the user, never the password.
@@ -137,19 +152,93 @@ void PostgresStore::Link::connect() {
       connection_.get(), [](void*, const char*) {}, nullptr);
 }
 
-void PostgresStore::Link::runPlain(const std::string& sql) {
-  checked(PQexec(connection_.get(), sql.c_str()), connection_.get());
+void PostgresStore::Link::startPipeline() {
+  if (PQpipelineStatus(handle()) == PQ_PIPELINE_OFF && PQenterPipelineMode(handle()) != 1) {
+    drop(PQerrorMessage(handle()));
+  }
+}
+
+void PostgresStore::Link::drop(const std::string& reason) {
+  connection_.reset();
+  prepared_.clear();
+  sent_.clear();
+  throw std::runtime_error(fmt::format("the connection to the database failed: {}", reason));
+}
+
+std::string PostgresStore::Link::nameFor(const std::string& sql) {
+  if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
+  std::string name = fmt::format("statement{}", ++statementsNamed_);
+  prepared_.emplace(sql, name);
+  return name;
+}
+
+void PostgresStore::Link::send(const Statement& statement) {
+  startPipeline();
+  const bool known = prepared_.contains(statement.sql);
+  const std::string name = nameFor(statement.sql);
+  if (!known) {
+    if (PQsendPrepare(handle(), name.c_str(), numbered(statement.sql).c_str(), 0, nullptr) != 1) {
+      drop(PQerrorMessage(handle()));
+    }
+    sent_.push_back(statement.sql);
+  }
+  std::vector<std::optional<std::string>> texts;
+  for (const SqlValue& value : statement.values) texts.push_back(textOf(value));
+  std::vector<const char*> values;
+  for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
+  if (PQsendQueryPrepared(handle(), name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr,
+                          0) != 1) {
+    drop(PQerrorMessage(handle()));
+  }
+  sent_.emplace_back();
+}
+
+void PostgresStore::Link::sendPlain(const std::string& sql) {
+  startPipeline();
+  if (PQsendQueryParams(handle(), sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1) {
+    drop(PQerrorMessage(handle()));
+  }
+  sent_.emplace_back();
+}
+
+PostgresStore::Result PostgresStore::Link::settle() {
+  if (sent_.empty()) return {};
+  if (PQpipelineSync(handle()) != 1) drop(PQerrorMessage(handle()));
+  std::exception_ptr failure;
+  Result last;
+  for (const Sent& sent : std::exchange(sent_, {})) {
+    Result result(PQgetResult(handle()));
+    if (!result) drop(PQerrorMessage(handle()));
+    const bool done = succeeded(result.get());
+    if (!done && !sent.empty()) prepared_.erase(sent);
+    // After a failure the rest of the pipeline is skipped, and each of them answers that.
+    if (!done && !failure) failure = failureOf(result.get(), handle());
+    // The end of this one's answer.
+    while (PGresult* more = PQgetResult(handle())) PQclear(more);
+    last = std::move(result);
+  }
+  const Result end(PQgetResult(handle()));
+  if (!end || PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(handle()) != 1) {
+    drop(PQerrorMessage(handle()));
+  }
+  if (failure) std::rethrow_exception(failure);
+  return last;
 }
 
 void PostgresStore::Link::rollBack() {
-  PQclear(PQexec(connection_.get(), "ROLLBACK"));
+  try {
+    settle();
+  } catch (...) {
+    // The transaction fails anyway.
+  }
+  PQclear(PQexec(handle(), "ROLLBACK"));
 }
 
 const std::string& PostgresStore::Link::prepared(const std::string& sql) {
   if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
-  std::string name = fmt::format("statement{}", prepared_.size() + 1);
-  checked(PQprepare(connection_.get(), name.c_str(), numbered(sql).c_str(), 0, nullptr), connection_.get());
-  return prepared_.emplace(sql, std::move(name)).first->second;
+  const std::string name = fmt::format("statement{}", ++statementsNamed_);
+  checked(PQprepare(handle(), name.c_str(), numbered(sql).c_str(), 0, nullptr), handle());
+  return prepared_.emplace(sql, name).first->second;
 }
 
 PostgresStore::PostgresStore(std::string address)
@@ -177,7 +266,7 @@ void PostgresStore::transaction(const std::function<void()>& work) {
   writers_.lend([&](Link& writer) {
     for (int attempt = 1;; ++attempt) {
       writer.keepUp();
-      writer.runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ");
+      writer.sendPlain("BEGIN ISOLATION LEVEL REPEATABLE READ");
       try {
         work();
         writer.runPlain("COMMIT");
@@ -202,7 +291,7 @@ void PostgresStore::read(const std::function<void()>& work) {
   readers_.lend([&](Link& reader) {
     reader.keepUp();
     // One snapshot for all of the work's statements; a transaction that only reads never collides.
-    reader.runPlain("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    reader.sendPlain("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
     try {
       work();
     } catch (...) {
@@ -234,16 +323,16 @@ std::vector<std::string> PostgresStore::fullScans(const std::string& sql) {
   return scans;
 }
 
+void PostgresStore::settle() {
+  if (Link* writer = writers_.lent()) writer->settle();
+}
+
 void PostgresStore::perform(const Statement& statement, const std::function<void(const Row&)>& onRow) {
   Link& on = link();
-  const std::string& name = on.prepared(statement.sql);
-  std::vector<std::optional<std::string>> texts;
-  for (const SqlValue& value : statement.values) texts.push_back(textOf(value));
-  std::vector<const char*> values;
-  for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
-  const Result result = checked(
-      PQexecPrepared(on.handle(), name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0),
-      on.handle());
+  on.send(statement);
+  // A transaction's end, or its next statement that gives rows, waits for it.
+  if (!onRow && &on == writers_.lent()) return;
+  const Result result = on.settle();
   if (!onRow) return;
   auto names = std::make_shared<std::vector<std::string>>();
   for (int column = 0; column < PQnfields(result.get()); ++column) names->emplace_back(PQfname(result.get(), column));

@@ -7,15 +7,23 @@
 #include "backend/store/Pool.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace backend {
 
 /// A PostgreSQL database, which any number of servers on any number of machines may share. Each keeps a few
 /// connections for its transactions, a few for its reads, and one for the schema. A transaction sees the database as it
 /// was when it began, and one that changes a row or takes a key that another server's transaction changed or took
-/// meanwhile runs again.
+/// meanwhile runs again. Statements go out in pipelines: a transaction's beginning and the statements that give no rows
+/// wait to go with the next one that does, or with its end, so that each wait for the database serves several.
 class PostgresStore : public Store {
 public:
+  struct ResultCloser {
+    void operator()(pg_result* result) const;
+  };
+  /// An answer of the database.
+  using Result = std::unique_ptr<pg_result, ResultCloser>;
+
   /// `address` is a libpq connection URI such as "postgresql://user@host/tamberlo". What it leaves out comes from
   /// the environment (PGHOST, PGPASSWORD and the like) or ~/.pgpass.
   explicit PostgresStore(std::string address);
@@ -24,6 +32,7 @@ public:
   void transaction(const std::function<void()>& work) override;
   std::size_t writers() const override;
   std::uint64_t collisions() const override { return collisions_; }
+  void settle() override;
   void read(const std::function<void()>& work) override;
   std::vector<std::string> fullScans(const std::string& sql) override;
 
@@ -39,10 +48,20 @@ private:
 
     /// Connects anew when the connection was lost.
     void keepUp();
-    void runPlain(const std::string& sql);
+    /// Sends the statement, prepared on this connection the first time, without waiting for its answer.
+    void send(const Statement& statement);
+    /// Sends a command that takes no values, such as BEGIN, without waiting for its answer.
+    void sendPlain(const std::string& sql);
+    /// Waits for the answers to all that was sent, in one round trip, and gives the last one. Throws the first
+    /// failure among them.
+    Result settle();
+    void runPlain(const std::string& sql) {
+      sendPlain(sql);
+      settle();
+    }
     /// Ends a transaction that failed, quietly.
     void rollBack();
-    /// The name under which the statement is prepared on this connection.
+    /// The name under which the statement is prepared on this connection, waiting for it there.
     const std::string& prepared(const std::string& sql);
     pg_conn* handle() const { return connection_.get(); }
 
@@ -50,12 +69,22 @@ private:
     struct Closer {
       void operator()(pg_conn* connection) const;
     };
+    /// What was sent and not yet answered: the statement that is being prepared, or empty for one that runs.
+    using Sent = std::string;
 
     void connect();
+    /// Goes into the mode that sends without waiting, unless it is in it.
+    void startPipeline();
+    /// The connection, closed after a failure that left it in an unknown state, is opened again at the next
+    /// `keepUp`.
+    [[noreturn]] void drop(const std::string& reason);
+    std::string nameFor(const std::string& sql);
 
     std::string address_;
     std::unique_ptr<pg_conn, Closer> connection_;
     std::map<std::string, std::string, std::less<>> prepared_;
+    std::size_t statementsNamed_ = 0;
+    std::vector<Sent> sent_;
   };
 
   /// The connection that this thread's statements run on.
