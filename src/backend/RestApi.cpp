@@ -7,6 +7,7 @@
 #include "backend/base/Text.h"
 #include "backend/play/Helpers.h"
 #include "backend/play/HighScores.h"
+#include "wire/Account.h"
 
 namespace backend {
 namespace {
@@ -41,7 +42,7 @@ RestApi::RestApi(const Context& context)
 bool RestApi::checksPassword(const std::string& path, const Request& request) const {
   const std::string method = methodOf(request);
   return (method == "GET" && path == "login") ||
-         (method == "POST" && path == "users" && request.body.find("authData") == std::string::npos);
+         (method == "POST" && path == "users" && request.body.find(wire::kAuthData) == std::string::npos);
 }
 
 bool RestApi::onlyReads(const std::string& path, const Request& request) const {
@@ -56,10 +57,10 @@ PasswordProof RestApi::provePassword(const std::string& path, const Request& req
     checkKeys(request);
     if (method == "POST" && path == "users") return accounts_.hashOfNewPassword(parseObject(request.body));
     if (method == "GET" && path == "login") {
-      const std::string username = request.query["username"];
+      const std::string username = request.query[wire::accountMember("username")];
       std::optional<std::string> stored;
       reading([&] { stored = accounts_.passwordHashOf(username); });
-      return accounts_.checkPassword(request.query["password"], stored);
+      return accounts_.checkPassword(request.query[wire::kPassword], stored);
     }
   } catch (const Refusal&) {
     // Refused again, the same way, under the lock.
@@ -74,7 +75,7 @@ Response RestApi::answer(const std::string& path, const Request& request, const 
 
   // Signing in comes before the session's check: it is how a client with a stale session gets a new one.
   if (method == "POST" && path == "users") return accounts_.signUp(parseObject(request.body), proof);
-  if (method == "GET" && path == "login") return accounts_.logIn(request.query["username"], proof);
+  if (method == "GET" && path == "login") return accounts_.logIn(request.query[wire::accountMember("username")], proof);
 
   std::optional<User> user;
   if (const auto token = request.headers["x-parse-session-token"]; !token.empty())

@@ -155,6 +155,32 @@ std::string Row::text(int index) const {
   return converted<std::string>(values_.at(index));
 }
 
+Statement insertion(std::string_view table, const sqlite::Columns& columns, std::string_view rest) {
+  Statement insert;
+  std::string names, marks;
+  for (const auto& [name, value] : columns) {
+    const char* comma = insert.values.empty() ? "" : ", ";
+    names += fmt::format("{}{}", comma, name);
+    marks += fmt::format("{}?", comma);
+    insert.values.push_back(value);
+  }
+  insert.sql = fmt::format("INSERT INTO {} ({}) VALUES ({})", table, names, marks);
+  if (!rest.empty()) insert.sql += fmt::format(" {}", rest);
+  return insert;
+}
+
+Statement updateOf(std::string_view table, const sqlite::Columns& columns, std::string_view key, SqlValue keyValue) {
+  Statement update;
+  std::string sets;
+  for (const auto& [name, value] : columns) {
+    sets += fmt::format("{}{} = ?", update.values.empty() ? "" : ", ", name);
+    update.values.push_back(value);
+  }
+  update.sql = fmt::format("UPDATE {} SET {} WHERE {} = ?", table, sets, key);
+  update.values.push_back(std::move(keyValue));
+  return update;
+}
+
 std::unique_ptr<Store> Store::open(const ServerOptions& options) {
   std::unique_ptr<Store> store;
   if (options.database.empty()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,16 @@
 #include <vector>
 
 #include "sqlite/Database.h"
+#include "sqlite/Fields.h"
+
+/// JSON is stored as its text.
+template <>
+struct sqlite::Column<nlohmann::json> {
+  static SqlValue write(const nlohmann::json& value) { return {value.dump()}; }
+  static nlohmann::json read(const auto& row, std::string_view name) {
+    return nlohmann::json::parse(row.template get<std::string>(name));
+  }
+};
 
 namespace backend {
 
@@ -18,6 +29,28 @@ struct ServerOptions;
 
 using SqlValue = sqlite::SqlValue;
 using sqlite::Statement;
+
+/// The writes that take a column of a record, in the flags of its `fieldList()`.
+namespace part {
+/// The insert of a new row.
+inline constexpr unsigned kInserted = sqlite::field::kFirstPart;
+/// The update of a row that has changed.
+inline constexpr unsigned kUpdated = kInserted << 1U;
+}  // namespace part
+
+/// "INSERT INTO table (a, b) VALUES (?, ?)" with the columns, and then `rest`, such as "RETURNING id".
+Statement insertion(std::string_view table, const sqlite::Columns& columns, std::string_view rest = {});
+
+/// The insert of the record's columns that an insert takes.
+template <class Record>
+Statement insertion(std::string_view table, const Record& record, std::string_view rest = {}) {
+  sqlite::Columns columns;
+  sqlite::appendColumns(columns, record, part::kInserted);
+  return insertion(table, columns, rest);
+}
+
+/// "UPDATE table SET a = ?, b = ? WHERE key = ?" with the columns.
+Statement updateOf(std::string_view table, const sqlite::Columns& columns, std::string_view key, SqlValue keyValue);
 
 /// One row of an answer. A column is found by its name in any case; NULL reads as 0, false or an empty text.
 class Row : public sqlite::ColumnReader<Row> {
@@ -85,10 +118,18 @@ public:
 
   void run(const Statement& statement) { execute(statement, {}); }
 
-  /// Every row, as a record with a `fromRow` or else as its first column.
+  /// Every row, as a record with a `fromRow` or a `fieldList()`, or else as its first column.
   template <class Record, class... Values>
   std::vector<Record> all(std::string sql, const Values&... values) {
     return rowsOf<Record>({std::move(sql), {values...}});
+  }
+
+  /// The first row that the statement gives, if any.
+  template <class Record>
+  std::optional<Record> firstOf(const Statement& statement) {
+    auto records = rowsOf<Record>(statement);
+    if (records.empty()) return std::nullopt;
+    return std::move(records.front());
   }
 
   template <class Record, class... Values>
@@ -140,8 +181,20 @@ private:
   template <class Record>
   std::vector<Record> rowsOf(const Statement& statement) {
     std::vector<Record> records;
-    execute(statement, [&](const Row& row) { records.push_back(row.as<Record>()); });
+    execute(statement, [&](const Row& row) { records.push_back(recordOf<Record>(row)); });
     return records;
+  }
+
+  template <class Record>
+  static Record recordOf(const Row& row) {
+    if constexpr (
+        requires { Record::fieldList(); } && !requires { Record::fromRow(row); }) {
+      Record record;
+      sqlite::readColumns(row, record);
+      return record;
+    } else {
+      return row.as<Record>();
+    }
   }
 
   static std::vector<Statement> partsOf(std::string_view sql, const std::vector<std::string>& list);

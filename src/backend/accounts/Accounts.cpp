@@ -1,7 +1,5 @@
 #include "backend/accounts/Accounts.h"
 
-#include <fmt/format.h>
-
 #include "backend/base/Dates.h"
 #include "backend/base/Input.h"
 #include "backend/base/Secrets.h"
@@ -28,7 +26,7 @@ sqlite::Columns accountColumns(const User& user, unsigned write) {
   return columns;
 }
 
-std::string takeText(Json& fields, const char* name) {
+std::string takeText(Json& fields, std::string_view name) {
   std::string text = textOf(fields, name);
   fields.erase(name);
   return text;
@@ -39,15 +37,13 @@ std::string takeText(Json& fields, const char* name) {
 Response Accounts::signUp(Json fields, const PasswordProof& proof) {
   if (const auto facebookId = takeIdentity(fields)) return signInWithIdentity(*facebookId, fields);
 
-  const std::string username = takeText(fields, "username");
-  takeText(fields, "password");
+  const std::string username = takeText(fields, accountMember("username"));
+  takeText(fields, wire::kPassword);
   if (findByName(username)) throw Refusal(ErrorCode::usernameTaken, "the user name is taken");
   const User user = create({.username = username, .passwordHash = proof.newHash.value()}, fields);
-  return Response::json({{"objectId", user.objectId},
-                         {"username", user.username},
-                         {"createdAt", recordDate(user.createdAt)},
-                         {"sessionToken", openSession(user)}},
-                        kCreated);
+  Json record = user.ownRecord();
+  record[accountMember("sessionToken")] = openSession(user);
+  return Response::json(record, kCreated);
 }
 
 Response Accounts::logIn(const std::string& username, const PasswordProof& proof) {
@@ -59,8 +55,8 @@ Response Accounts::logIn(const std::string& username, const PasswordProof& proof
 }
 
 PasswordProof Accounts::hashOfNewPassword(const Json& fields) const {
-  if (fields.contains("authData")) return {};
-  const std::string password = textOf(fields, "password");
+  if (fields.contains(wire::kAuthData)) return {};
+  const std::string password = textOf(fields, wire::kPassword);
   if (context_.options.hashing) context_.options.hashing();
   return {.newHash = hashPassword(password, context_.options.passwordCost)};
 }
@@ -118,17 +114,9 @@ User Accounts::create(User user, const Json& fields) {
     return store_.any("SELECT 1 FROM account WHERE objectId = ?", id);
   });
   user.createdAt = context_.options.now();
-  user.fields["fridgeCap"] = kInitialFridgeCap;
+  user.fields[accountMember("fridgeCap")] = kInitialFridgeCap;
   user.apply(fields);
-  Statement insert;
-  std::string names, marks;
-  for (const auto& [name, value] : accountColumns(user, User::kCreated)) {
-    names += fmt::format("{}{}", insert.values.empty() ? "" : ", ", name);
-    marks += insert.values.empty() ? "?" : ", ?";
-    insert.values.push_back(value);
-  }
-  insert.sql = fmt::format("INSERT INTO account ({}) VALUES ({})", names, marks);
-  store_.run(insert);
+  store_.run(insertion("account", accountColumns(user, User::kCreated)));
   return user;
 }
 
@@ -141,26 +129,19 @@ void Accounts::link(User& user, const std::string& facebookId) {
 }
 
 void Accounts::save(const User& user) {
-  Statement update;
-  std::string sets;
-  for (const auto& [name, value] : accountColumns(user, User::kSaved)) {
-    sets += fmt::format("{}{} = ?", update.values.empty() ? "" : ", ", name);
-    update.values.push_back(value);
-  }
-  update.sql = fmt::format("UPDATE account SET {} WHERE objectId = ?", sets);
-  update.values.emplace_back(user.objectId);
-  store_.run(update);
+  store_.run(updateOf("account", accountColumns(user, User::kSaved), "objectId", user.objectId));
 }
 
 std::optional<std::string> Accounts::takeIdentity(Json& fields) {
-  if (!fields.contains("authData")) return std::nullopt;
-  const Json& claim = member(fields["authData"], "facebook");
-  std::string id = People(context_).ownerOfToken(textOf(claim, "access_token")).id;
-  if (textOf(claim, "id") != id || fields.value("facebookId", Json(id)) != id) {
+  if (!fields.contains(wire::kAuthData)) return std::nullopt;
+  const Json& claim = member(fields[wire::kAuthData], wire::kAuthNetwork);
+  std::string id = People(context_).ownerOfToken(textOf(claim, sqlite::wireName(&wire::IdentityClaim::accessToken))).id;
+  if (textOf(claim, sqlite::wireName(&wire::IdentityClaim::id)) != id ||
+      fields.value(accountMember("facebookId"), Json(id)) != id) {
     throw Refusal(ErrorCode::invalidToken, "the access token is another identity's");
   }
-  fields.erase("authData");
-  fields.erase("facebookId");
+  fields.erase(wire::kAuthData);
+  fields.erase(accountMember("facebookId"));
   return id;
 }
 
@@ -184,17 +165,16 @@ std::string Accounts::openSession(const User& user) {
 
 Json Accounts::signedInRecord(const User& user) {
   Json record = user.fields;
-  record["objectId"] = user.objectId;
-  record["username"] = user.username;
-  record["createdAt"] = recordDate(user.createdAt);
-  record["sessionToken"] = openSession(user);
-  record["inviteFriends"] = store_.all<std::string>(
+  record.update(user.ownRecord());
+  record[accountMember("sessionToken")] = openSession(user);
+  record[accountMember("inviteFriends")] = store_.all<std::string>(
       "SELECT invited AS other, rowid AS made FROM invitation WHERE inviter = ?1"
       " UNION ALL SELECT inviter, rowid FROM invitation WHERE invited = ?1 ORDER BY made",
       user.objectId);
-  if (user.facebookId) record["facebookId"] = *user.facebookId;
   // The version that the game last noted, so that it notes each version once.
-  if (user.fields.contains("currentVersion")) record["currentCode"] = user.fields["currentVersion"];
+  if (user.fields.contains(accountMember("currentVersion"))) {
+    record[accountMember("currentCode")] = user.fields[accountMember("currentVersion")];
+  }
   return record;
 }
 

@@ -8,12 +8,16 @@
 namespace backend {
 namespace {
 
+using wire::Shape;
+
+/// The id of a dish, as a pointer to it names it.
+constexpr std::string_view kDishId = sqlite::wireName(&wire::Pointer::objectId);
+
 constexpr std::size_t kLongestList = 2000;
-constexpr int kHighestDishLevel = 1000;
 /// Up to here a double holds every whole number.
 constexpr double kLargestAmount = 9e15;
 
-using Shape = bool (*)(const Json&);
+using Check = bool (*)(const Json&);
 
 bool isAmount(const Json& value) {
   return value.is_number() && std::abs(value.get<double>()) <= kLargestAmount;
@@ -21,7 +25,7 @@ bool isAmount(const Json& value) {
 
 /// Other players' games read it and reckon prices from it, and one level that they cannot read spoils their whole list.
 bool isLevel(const Json& value) {
-  return value.is_number() && value >= 0 && value <= kHighestDishLevel;
+  return value.is_number() && value >= 0 && value <= wire::kHighestDishLevel;
 }
 
 bool isText(const Json& value) {
@@ -36,58 +40,76 @@ bool isFlag(const Json& value) {
   return value.is_boolean() || value == 0 || value == 1;
 }
 
-/// An object of exactly these members.
-bool isRecord(const Json& value, std::initializer_list<std::pair<const char*, Shape>> members) {
-  return value.is_object() && value.size() == members.size() && std::ranges::all_of(members, [&](const auto& member) {
-           return value.contains(member.first) && member.second(value[member.first]);
-         });
+/// A value that a field of that type and those flags can hold.
+template <class T>
+bool fitsField(const Json& value, unsigned flags) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return isText(value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return isFlag(value);
+  } else {
+    static_assert(std::is_arithmetic_v<T>);
+    return (flags & wire::kDishLevel) != 0 ? isLevel(value) : isAmount(value);
+  }
 }
 
-bool isPointer(const Json& value) {
-  return isRecord(value, {{"__type", isText}, {"className", isText}, {"objectId", isText}});
+/// An object of exactly the record's members.
+template <class Record>
+bool isRecordOf(const Json& value) {
+  bool fits = value.is_object() && value.size() == std::tuple_size_v<decltype(Record::fieldList())>;
+  sqlite::forEachField<Record>([&](const auto& field) {
+    using T = typename std::decay_t<decltype(field)>::Value;
+    const auto member = value.find(field.wire);
+    fits = fits && member != value.end() && fitsField<T>(*member, field.flags);
+  });
+  return fits;
 }
 
-bool isStock(const Json& value) {
-  return isRecord(value, {{"id", isText}, {"q", isAmount}, {"inUse", isFlag}});
-}
-
-bool isDecoration(const Json& value) {
-  return isRecord(value, {{"itemId", isText}, {"inUse", isFlag}});
-}
-
-bool isDishLevel(const Json& value) {
-  return isRecord(value, {{"objectId", isText}, {"level", isLevel}});
-}
-
-template <Shape isEntry>
+template <Check isEntry>
 bool isListOf(const Json& value) {
   return value.is_array() && value.size() <= kLongestList && std::ranges::all_of(value, isEntry);
 }
 
-constexpr std::pair<std::string_view, Shape> kWritableFields[] = {
-    {"coin", isAmount},
-    {"diamond", isAmount},
-    {"palPoint", isAmount},
-    {"userXp", isAmount},
-    {"fridgeCap", isAmount},
-    {"learnedSushi", isListOf<isPointer>},
-    {"ownedIngredient", isListOf<isStock>},
-    {"ownedDeco", isListOf<isDecoration>},
-    {"sushiLevel", isListOf<isDishLevel>},
-    {"dailyRewards", isListOf<isAmount>},
-    {"collectedInviteRewards", isListOf<isText>},
-    {"currentVersion", isVersion},
-    {"deviceId", isText},
-    {"firstName", isText},
-    {"lastName", isText},
-    {"email", isText},
-};
-
-Shape shapeOf(const std::string& field) {
-  for (const auto& [name, shape] : kWritableFields) {
-    if (name == field) return shape;
+bool fits(Shape shape, const Json& value) {
+  switch (shape) {
+    case Shape::kept: return false;
+    case Shape::amount: return isAmount(value);
+    case Shape::version: return isVersion(value);
+    case Shape::text: return isText(value);
+    case Shape::dishPointers: return isListOf<isRecordOf<wire::Pointer>>(value);
+    case Shape::stocks: return isListOf<isRecordOf<wire::OwnedIngredient>>(value);
+    case Shape::decorations: return isListOf<isRecordOf<wire::OwnedDeco>>(value);
+    case Shape::dishLevels: return isListOf<isRecordOf<wire::SushiLevel>>(value);
+    case Shape::amounts: return isListOf<isAmount>(value);
+    case Shape::texts: return isListOf<isText>(value);
   }
-  throw Refusal(ErrorCode::invalidField, field + " cannot be written");
+  return false;
+}
+
+/// What a list or an amount holds while the account has none.
+Json emptyOf(Shape shape) {
+  return shape == Shape::amount ? Json(0) : Json::array();
+}
+
+/// Adds the members of the account that those in `seen` see.
+void addMembers(Json& record, const Json& fields, unsigned seen) {
+  for (const wire::AccountMember& member : wire::kAccountMembers) {
+    if (!(member.seen & seen)) continue;
+    const auto value = fields.find(member.name);
+    if (value != fields.end()) {
+      record[member.name] = *value;
+    } else if (member.shownWhenAbsent) {
+      record[member.name] = emptyOf(member.shape);
+    }
+  }
+}
+
+/// What a game may write to a member.
+Shape shapeOf(const std::string& name) {
+  for (const wire::AccountMember& member : wire::kAccountMembers) {
+    if (member.name == name && member.shape != Shape::kept) return member.shape;
+  }
+  throw Refusal(ErrorCode::invalidField, name + " cannot be written");
 }
 
 Json incremented(const Json& stored, double amount) {
@@ -107,55 +129,64 @@ Json withAdded(Json stored, const Json& additions) {
 
 Json changed(const Json& stored, const Json& change) {
   if (!change.is_object()) return change;
-  const std::string operation = textOf(change, "__op");
-  if (operation == "Increment" && (stored.is_null() || stored.is_number())) {
-    return incremented(stored, numberOf(change, "amount"));
+  using namespace wire::change;
+  const std::string operation = textOf(change, kOperation);
+  if (operation == kIncrement && (stored.is_null() || stored.is_number())) {
+    return incremented(stored, numberOf(change, kAmount));
   }
-  if (operation == "AddUnique" && (stored.is_null() || stored.is_array())) {
-    return withAdded(stored, listOf(change, "objects"));
+  if (operation == kAddUnique && (stored.is_null() || stored.is_array())) {
+    return withAdded(stored, listOf(change, kObjects));
   }
   throw Refusal(ErrorCode::wrongType, operation + " does not apply here");
 }
 
 }  // namespace
 
-User User::fromRow(const Row& row) {
-  User user;
-  sqlite::readColumns(row, user);
-  return user;
-}
-
 User User::fromChef(const Chef& chef, const Catalog& catalog) {
   User user{.objectId = chef.objectId, .facebookId = chef.facebookId};
-  user.fields = {{"firstName", chef.firstName}, {"lastName", chef.lastName}, {"userXp", chef.userXp}};
+  Json& fields = user.fields;
+  fields[accountMember("firstName")] = chef.firstName;
+  fields[accountMember("lastName")] = chef.lastName;
+  fields[accountMember("userXp")] = chef.userXp;
   for (const auto& [imgName, level] : chef.dishes) {
     const Json* dish = catalog.findDish("imgName", imgName);
     if (!dish) continue;
-    user.fields["learnedSushi"].push_back({{"objectId", dish->at("objectId")}});
-    user.fields["sushiLevel"].push_back({{"objectId", dish->at("objectId")}, {"level", level}});
+    // The id alone: a helper card shows the catalog's dish in its place.
+    const Json& dishId = dish->at(kDishId);
+    fields[accountMember("learnedSushi")].push_back({{kDishId, dishId}});
+    fields[accountMember("sushiLevel")].push_back(shown(wire::SushiLevel{dishId.get<std::string>(), level}));
   }
   return user;
 }
 
 void User::apply(const Json& changes) {
   for (const auto& [field, change] : changes.items()) {
-    const Shape fits = shapeOf(field);
+    const Shape shape = shapeOf(field);
     Json& value = fields[field];
     value = changed(value, change);
-    if (!fits(value)) throw Refusal(ErrorCode::wrongType, field + " has the wrong shape");
+    if (!fits(shape, value)) throw Refusal(ErrorCode::wrongType, field + " has the wrong shape");
   }
 }
 
 double User::experience() const {
-  return fields.value("userXp", 0.0);
+  return fields.value(accountMember("userXp"), 0.0);
 }
 
 Json User::publicRecord() const {
-  Json record = {{"objectId", objectId}, {"userXp", fields.value("userXp", Json(0))}};
-  if (facebookId) record["facebookId"] = *facebookId;
-  for (const char* field : {"firstName", "lastName"}) {
-    if (fields.contains(field)) record[field] = fields[field];
+  Json record = shown(*this, view::kPublic);
+  addMembers(record, fields, wire::seen::kByOthers);
+  return record;
+}
+
+Json User::helperRecord(const Catalog& catalog) const {
+  Json record = publicRecord();
+  addMembers(record, fields, wire::seen::kOnHelperCards);
+  Json& learned = record[accountMember("learnedSushi")];
+  Json dishes = Json::array();
+  for (const Json& pointer : learned) {
+    if (const Json* dish = catalog.findDish(kDishId.data(), pointer[kDishId])) dishes.push_back(*dish);
   }
+  learned = std::move(dishes);
   return record;
 }
 

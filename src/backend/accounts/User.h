@@ -5,24 +5,21 @@
 #include <string>
 
 #include "backend/Catalog.h"
-#include "backend/Store.h"
-#include "sqlite/Fields.h"
-
-/// The JSON of an account is stored as its text.
-template <>
-struct sqlite::Column<nlohmann::json> {
-  static SqlValue write(const nlohmann::json& value) { return {value.dump()}; }
-  static nlohmann::json read(const auto& row, std::string_view name) {
-    return nlohmann::json::parse(row.template get<std::string>(name));
-  }
-};
+#include "backend/Records.h"
+#include "wire/Account.h"
 
 namespace backend {
 
+/// Who sees a column of an account: its owner, signed in, and others.
+namespace view {
+inline constexpr unsigned kOwn = part::kUpdated << 1U;
+inline constexpr unsigned kPublic = kOwn << 1U;
+}  // namespace view
+
+using wire::accountMember;
+
 /// An account.
 struct User {
-  static User fromRow(const Row& row);
-
   /// A chef as the account that a player with the same dishes would have.
   static User fromChef(const Chef& chef, const Catalog& catalog);
 
@@ -35,26 +32,34 @@ struct User {
 
   /// All that other players may see of the account.
   Json publicRecord() const;
+  /// The public record with what a helper's card shows, the dishes learned as the catalog has them.
+  Json helperRecord(const Catalog& catalog) const;
+
+  /// What its owner sees of the account, without the account's own fields.
+  Json ownRecord() const { return shown(*this, view::kOwn); }
 
   std::string objectId;
   std::string username;
   std::optional<std::string> passwordHash;
   std::optional<std::string> facebookId;
   std::int64_t createdAt = 0;
+  /// The members of `wire::kAccountMembers` that the account has and games write.
   Json fields = Json::object();
 
   /// The writes that take a column: the account's creation, and each save after a change.
-  static constexpr unsigned kCreated = sqlite::field::kFirstPart;
-  static constexpr unsigned kSaved = kCreated << 1U;
+  static constexpr unsigned kCreated = part::kInserted;
+  static constexpr unsigned kSaved = part::kUpdated;
 
   static constexpr auto fieldList() {
-    using sqlite::field::stored;
-    return std::tuple{stored(&User::objectId, "objectId", kCreated),
-                      stored(&User::username, "username", kCreated),
-                      stored(&User::passwordHash, "passwordHash", kCreated),
-                      stored(&User::facebookId, "facebookId", kCreated | kSaved),
-                      stored(&User::createdAt, "createdAt", kCreated),
-                      stored(&User::fields, "fields", kCreated | kSaved)};
+    using namespace sqlite::field;
+    using namespace view;
+    return std::tuple{
+        sqlite::Field(&User::objectId, "objectId", accountMember("objectId"), kCreated | kOwn | kPublic),
+        sqlite::Field(&User::username, "username", accountMember("username"), kCreated | kOwn),
+        stored(&User::passwordHash, "passwordHash", kCreated),
+        sqlite::Field(&User::facebookId, "facebookId", accountMember("facebookId"), kCreated | kSaved | kOwn | kPublic),
+        sqlite::Field(&User::createdAt, "createdAt", accountMember("createdAt"), kCreated | kOwn | show::kRecordDate),
+        stored(&User::fields, "fields", kCreated | kSaved)};
   }
 };
 

@@ -14,11 +14,11 @@ bool nestsAtMost(const Json& value, int levels) {
   return levels > 0 && std::ranges::all_of(value, [=](const Json& inner) { return nestsAtMost(inner, levels - 1); });
 }
 
-Refusal mustBe(const char* name, const char* kind) {
+Refusal mustBe(std::string_view name, const char* kind) {
   return {ErrorCode::wrongType, std::string(name) + " must be " + kind};
 }
 
-std::string shortText(std::string text, const char* name) {
+std::string shortText(std::string text, std::string_view name) {
   if (text.empty() || text.size() > kLongestText) throw mustBe(name, "a short text");
   return text;
 }
@@ -38,34 +38,34 @@ Json parseObject(std::string_view text) {
   return value;
 }
 
-const Json& member(const Json& object, const char* name) {
+const Json& member(const Json& object, std::string_view name) {
   const auto found = object.find(name);
   if (found == object.end()) throw mustBe(name, "given");
   return *found;
 }
 
-const Json& listOf(const Json& object, const char* name) {
+const Json& listOf(const Json& object, std::string_view name) {
   const Json& value = member(object, name);
   if (!value.is_array()) throw mustBe(name, "a list");
   return value;
 }
 
-double numberOf(const Json& object, const char* name) {
+double numberOf(const Json& object, std::string_view name) {
   const Json& value = member(object, name);
   if (!value.is_number()) throw mustBe(name, "a number");
   return value.get<double>();
 }
 
-std::string textOf(const Json& object, const char* name) {
+std::string textOf(const Json& object, std::string_view name) {
   const Json& value = member(object, name);
   return shortText(value.is_string() ? value.get<std::string>() : std::string(), name);
 }
 
-std::string textOf(const Parameters& form, const char* name) {
+std::string textOf(const Parameters& form, std::string_view name) {
   return shortText(form[name], name);
 }
 
-std::vector<std::string> textsOf(const Json& object, const char* name) {
+std::vector<std::string> textsOf(const Json& object, std::string_view name) {
   std::vector<std::string> texts;
   if (!object.contains(name)) return texts;
   for (const Json& entry : listOf(object, name)) {

@@ -24,16 +24,6 @@ struct Candidate {
   double xpDistance;
 };
 
-Json helperRecord(const User& user, const Catalog& catalog) {
-  Json record = user.publicRecord();
-  record["sushiLevel"] = user.fields.value("sushiLevel", Json::array());
-  Json& dishes = record["learnedSushi"] = Json::array();
-  for (const Json& pointer : user.fields.value("learnedSushi", Json::array())) {
-    if (const Json* dish = catalog.findDish("objectId", pointer["objectId"])) dishes.push_back(*dish);
-  }
-  return record;
-}
-
 /// What one call asks for.
 class Wish {
 public:
@@ -61,7 +51,7 @@ std::vector<Candidate> rankedCandidates(const Context& context, const std::strin
   std::vector<Candidate> candidates;
   const auto consider = [&](const User& user, Closeness asFriend) {
     if (wish.ignores(*user.facebookId)) return;
-    Json record = helperRecord(user, context.catalog);
+    Json record = user.helperRecord(context.catalog);
     if (record["learnedSushi"].empty()) return;
     const double distance = wish.distanceTo(record["userXp"]);
     candidates.push_back({std::move(record), wish.names(*user.facebookId) ? asFriend : Closeness::stranger, distance});
@@ -104,8 +94,8 @@ Json proposeHelpers(const Context& context, const std::string& askingUserId, con
   }
   for (const Chef& helper : context.catalog.builtInHelpers()) {
     if (!wish.names(helper.facebookId) || wish.ignores(helper.facebookId)) continue;
-    helpers.push_back(helperRecord(User::fromChef(helper, context.catalog), context.catalog));
-    helpers.back()["fakeHelper"] = true;
+    helpers.push_back(User::fromChef(helper, context.catalog).helperRecord(context.catalog));
+    helpers.back()[wire::kBuiltInHelper] = true;
   }
   return helpers;
 }

@@ -11,32 +11,21 @@ namespace {
 /// No answer starts on another player once it holds this many rows.
 constexpr std::size_t kEnoughRows = 10'000;
 
+/// A player's best score on a stage, and whether the boss was beaten there.
 struct HighScore {
-  static HighScore fromRow(const Row& row) {
-    HighScore score;
-    sqlite::readColumns(row, score);
-    return score;
-  }
-
-  static constexpr auto fieldList() {
-    using namespace sqlite::field;
-    return std::tuple{stored(&HighScore::userId, "userId"), storedAndSent(&HighScore::regionId, "regionId"),
-                      storedAndSent(&HighScore::totalXp, "totalXp"), storedAndSent(&HighScore::beatBoss, "beatBoss")};
-  }
-
-  /// The row as a leaderboard shows it, without its player.
-  Json asJson() const {
-    Json row = Json::object();
-    sqlite::forEachField<HighScore>([&](const auto& field) {
-      if (!field.wire.empty()) row[field.wire] = this->*field.member;
-    });
-    return row;
-  }
-
   std::string userId;
   std::string regionId;
   double totalXp = 0;
   bool beatBoss = false;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    using part::kInserted;
+    return std::tuple{stored(&HighScore::userId, "userId", kInserted),
+                      storedAndSent(&HighScore::regionId, "regionId", kInserted),
+                      storedAndSent(&HighScore::totalXp, "totalXp", kInserted),
+                      storedAndSent(&HighScore::beatBoss, "beatBoss", kInserted)};
+  }
 };
 
 /// "region_2" or "region_2_15".
@@ -85,22 +74,23 @@ void submitHighScores(const Context& context, const User& user, const Json& stag
     const std::string regionId = textOf(result, "regionId");
     const Json beatBoss = result.value("beatBoss", Json(false));
     if (!isRegionId(regionId) || !beatBoss.is_boolean()) throw Refusal(ErrorCode::wrongType, "malformed stage result");
-    context.store.run(
-        "INSERT INTO highScore (userId, regionId, totalXp, beatBoss) VALUES (?, ?, ?, ?)"
-        " ON CONFLICT (userId, regionId) DO UPDATE SET beatBoss = highScore.beatBoss | excluded.beatBoss,"
-        " totalXp = CASE WHEN excluded.totalXp > highScore.totalXp THEN excluded.totalXp ELSE highScore.totalXp END",
-        user.objectId, regionId, numberOf(result, "newXp"), beatBoss.get<bool>());
+    const HighScore score{user.objectId, regionId, numberOf(result, "newXp"), beatBoss.get<bool>()};
+    // The better score stays, and a boss once beaten.
+    context.store.run(insertion(
+        "highScore", score,
+        "ON CONFLICT (userId, regionId) DO UPDATE SET beatBoss = highScore.beatBoss | excluded.beatBoss,"
+        " totalXp = CASE WHEN excluded.totalXp > highScore.totalXp THEN excluded.totalXp ELSE highScore.totalXp END"));
   }
 }
 
 Json queryHighScores(const Context& context, const Json& condition, bool includeUser) {
   Json rows = Json::array();
   const auto add = [&](const User& user, const std::vector<HighScore>& scores) {
-    const Json shown = includeUser ? user.publicRecord()
-                                   : Json{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.objectId}};
+    const Json player =
+        includeUser ? user.publicRecord() : shown(wire::Pointer{.className = "_User", .objectId = user.objectId});
     for (const HighScore& score : scores) {
-      rows.push_back(score.asJson());
-      rows.back()["user"] = shown;
+      rows.push_back(shown(score));
+      rows.back()["user"] = player;
     }
   };
 

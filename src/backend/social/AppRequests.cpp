@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "backend/base/Dates.h"
 #include "backend/base/Input.h"
 #include "backend/base/Text.h"
 
@@ -12,17 +11,27 @@ namespace {
 constexpr int kRequestsKept = 200;
 constexpr std::string_view kAsking = "request";
 
+/// A request or a gift, kept until its recipient deletes it.
 struct AppRequest {
-  static AppRequest fromRow(const Row& row) {
-    return {row.get<std::string>("id"), row.get<std::string>("sender"), row.get<std::string>("data"),
-            row.get<std::string>("message"), row.get<std::int64_t>("createdAt")};
-  }
-
+  /// Numbered by the store.
   std::string id;
   std::string sender;
+  /// The recipient.
+  std::string owner;
   std::string data;
   std::string message;
   std::int64_t createdAt = 0;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    using part::kInserted;
+    return std::tuple{storedAndSent(&AppRequest::id, "id"),
+                      stored(&AppRequest::sender, "sender", kInserted),
+                      stored(&AppRequest::owner, "owner", kInserted),
+                      storedAndSent(&AppRequest::data, "data", kInserted),
+                      storedAndSent(&AppRequest::message, "message", kInserted),
+                      sqlite::Field(&AppRequest::createdAt, "createdAt", "created_time", kInserted | show::kGraphDate)};
+  }
 };
 
 }  // namespace
@@ -51,11 +60,8 @@ Json AppRequests::receivedBy(const Person& person) {
        store_.all<AppRequest>("SELECT * FROM appRequest WHERE owner = ? ORDER BY id DESC", person.id)) {
     const auto sender = people_.find(request.sender);
     if (!sender) continue;  // A chef who has since left the content files.
-    records.push_back({{"id", request.id},
-                       {"data", request.data},
-                       {"message", request.message},
-                       {"from", {{"id", sender->id}, {"name", sender->name}}},
-                       {"created_time", graphDate(request.createdAt)}});
+    Json& record = records.emplace_back(shown(request));
+    record["from"] = shown(*sender);
   }
   return records;
 }
@@ -74,8 +80,11 @@ Json AppRequests::deleteBatch(const Person& person, const Json& batch) {
 
 void AppRequests::deliver(const std::string& senderId, const std::string& recipientId, const std::string& data,
                           const std::string& message) {
-  store_.run("INSERT INTO appRequest (sender, owner, data, message, createdAt) VALUES (?, ?, ?, ?, ?)", senderId,
-             recipientId, data, message, context_.options.now());
+  store_.run(insertion("appRequest", AppRequest{.sender = senderId,
+                                                .owner = recipientId,
+                                                .data = data,
+                                                .message = message,
+                                                .createdAt = context_.options.now()}));
   store_.keepNewest("appRequest", recipientId, kRequestsKept, "id");
   people_.noteExchange(senderId, recipientId);
 }

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "backend/base/Dates.h"
 #include "backend/base/Input.h"
 
 namespace backend {
@@ -15,14 +14,27 @@ constexpr int kPlayerPictures = 6;
 constexpr int kPostsKept = 100;
 constexpr std::string_view kBearer = "Bearer ";
 
+/// A post on a person's own feed.
 struct Post {
-  static Post fromRow(const Row& row) {
-    Json record = {{"created_time", graphDate(row.get<std::int64_t>("createdAt"))}};
-    for (const char* column : {"id", "type", "caption", "link"}) record[column] = row.get<std::string>(column);
-    return {std::move(record)};
-  }
+  /// Numbered by the store.
+  std::string id;
+  std::string owner;
+  /// "link", or "learn" for the story of a new recipe.
+  std::string type;
+  std::string caption;
+  std::string link;
+  std::int64_t createdAt = 0;
 
-  Json record;
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    using part::kInserted;
+    return std::tuple{storedAndSent(&Post::id, "id"),
+                      stored(&Post::owner, "owner", kInserted),
+                      storedAndSent(&Post::type, "type", kInserted),
+                      storedAndSent(&Post::caption, "caption", kInserted),
+                      storedAndSent(&Post::link, "link", kInserted),
+                      sqlite::Field(&Post::createdAt, "createdAt", "created_time", kInserted | show::kGraphDate)};
+  }
 };
 
 std::string tokenOf(const Request& request) {
@@ -52,8 +64,8 @@ Json GraphApi::get(const Person& me, const std::string& path) {
   } else if (path == "me/apprequests") {
     data = requests_.receivedBy(me);
   } else if (path == "me/feed") {
-    for (Post& post : context_.store.all<Post>("SELECT * FROM post WHERE owner = ? ORDER BY id DESC", me.id)) {
-      data.push_back(std::move(post.record));
+    for (const Post& post : context_.store.all<Post>("SELECT * FROM post WHERE owner = ? ORDER BY id DESC", me.id)) {
+      data.push_back(shown(post));
     }
   } else {
     throw Refusal::unknownPath();
@@ -70,9 +82,8 @@ Json GraphApi::post(const Person& me, const std::string& path, const Parameters&
 }
 
 Json GraphApi::publish(const Person& me, const char* type, const std::string& caption, const std::string& link) {
-  const auto id = context_.store.first<std::string>(
-      "INSERT INTO post (owner, type, caption, link, createdAt) VALUES (?, ?, ?, ?, ?) RETURNING id", me.id, type,
-      caption, link, context_.options.now());
+  const Post post{.owner = me.id, .type = type, .caption = caption, .link = link, .createdAt = context_.options.now()};
+  const auto id = context_.store.firstOf<std::string>(insertion("post", post, "RETURNING id"));
   context_.store.keepNewest("post", me.id, kPostsKept, "id");
   return {{"id", id.value()}};
 }

@@ -19,7 +19,7 @@ constexpr std::size_t kIdLength = 15;
 constexpr std::size_t kMostFriends = 200;
 
 Person personOf(const Chef& chef) {
-  return {chef.facebookId, chef.firstName + " " + chef.lastName};
+  return {.id = chef.facebookId, .name = chef.firstName + " " + chef.lastName};
 }
 
 /// The name with single spaces between its words.
@@ -32,16 +32,12 @@ std::string tidied(const std::string& name) {
 
 }  // namespace
 
-Person Person::fromRow(const Row& row) {
-  return {row.get<std::string>("id"), row.get<std::string>("name")};
-}
-
 Json Person::record() const {
+  Json record = shown(*this);
   // A single word serves as both: leaderboards show the first name and helper cards the last.
-  return {{"id", id},
-          {"name", name},
-          {"first_name", name.substr(0, name.find(' '))},
-          {"last_name", name.substr(name.find(' ') + 1)}};
+  record["first_name"] = name.substr(0, name.find(' '));
+  record["last_name"] = name.substr(name.find(' ') + 1);
+  return record;
 }
 
 Json People::logIn(const std::string& secret, const std::string& name) {
@@ -51,12 +47,11 @@ Json People::logIn(const std::string& secret, const std::string& name) {
       store_.first<Person>("UPDATE identity SET seenAt = ? WHERE secretDigest = ? RETURNING *", now, digest(secret));
   if (!person) person = found(secret, name);
 
-  const std::string token = randomToken();
-  const std::int64_t expiresAt = now + kTokenLifetime;
-  store_.run("INSERT INTO accessToken (tokenDigest, owner, expiresAt) VALUES (?, ?, ?)", digest(token), person->id,
-             expiresAt);
+  AccessToken access{.owner = person->id, .token = randomToken(), .expiresAt = now + kTokenLifetime};
+  access.tokenDigest = digest(access.token);
+  store_.run(insertion("accessToken", access));
   store_.keepNewest("accessToken", person->id, kTokensKept);
-  return {{"id", person->id}, {"access_token", token}, {"expires_at", expiresAt}};
+  return shown(access);
 }
 
 Person People::ownerOfToken(const std::string& token) {
@@ -112,9 +107,11 @@ std::optional<Person> People::find(const std::string& id) {
 
 Person People::found(const std::string& secret, const std::string& name) {
   if (name.empty()) throw Refusal(ErrorCode::unknownIdentity, "a new identity needs a name");
-  Person person{context_.chance.freshId("123456789", kIdLength, [this](auto& id) { return find(id); }), tidied(name)};
-  store_.run("INSERT INTO identity (id, secretDigest, name, seenAt) VALUES (?, ?, ?, ?)", person.id, digest(secret),
-             person.name, context_.options.now());
+  const Person person{.id = context_.chance.freshId("123456789", kIdLength, [this](auto& id) { return find(id); }),
+                      .name = tidied(name),
+                      .secretDigest = digest(secret),
+                      .seenAt = context_.options.now()};
+  store_.run(insertion("identity", person));
   return person;
 }
 

@@ -1,18 +1,48 @@
 #pragma once
 
 #include "backend/Context.h"
+#include "backend/Records.h"
 
 namespace backend {
 
 /// A player's identity on the social network, or a chef's.
 struct Person {
-  static Person fromRow(const Row& row);
-
-  /// `id`, `name`, `first_name` and `last_name`.
+  /// What others see of the person: its fields in JSON, and the first and the last name.
   Json record() const;
 
   std::string id;
   std::string name;
+  /// Of the secret that signs in as the identity; a chef has none.
+  std::string secretDigest;
+  /// When the identity last signed in.
+  std::int64_t seenAt = 0;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    using part::kInserted;
+    return std::tuple{storedAndSent(&Person::id, "id", kInserted), storedAndSent(&Person::name, "name", kInserted),
+                      stored(&Person::secretDigest, "secretDigest", kInserted),
+                      stored(&Person::seenAt, "seenAt", kInserted)};
+  }
+};
+
+/// What signs in as an identity until it expires.
+struct AccessToken {
+  /// The person's id.
+  std::string owner;
+  /// Given once, and kept as its digest alone.
+  std::string token;
+  std::string tokenDigest;
+  std::int64_t expiresAt = 0;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    using part::kInserted;
+    return std::tuple{sqlite::Field(&AccessToken::owner, "owner", "id", kInserted),
+                      sent(&AccessToken::token, "access_token"),
+                      stored(&AccessToken::tokenDigest, "tokenDigest", kInserted),
+                      sqlite::Field(&AccessToken::expiresAt, "expiresAt", "expires_at", kInserted)};
+  }
 };
 
 /// Who is on the social network, and who are whose friends.

@@ -7,48 +7,13 @@
 #include <vector>
 
 #include "game/db/Records.h"
+#include "wire/Account.h"
 
 namespace game {
 
-struct OwnedIngredient {
-  std::string id;
-  /// The pieces in stock.
-  int q = 0;
-  bool inUse = false;
-
-  bool operator==(const OwnedIngredient&) const = default;
-
-  static constexpr auto fieldList() {
-    using namespace sqlite::field;
-    return std::tuple{sent(&OwnedIngredient::id, "id", kRequired), sent(&OwnedIngredient::q, "q", kRequired),
-                      sent(&OwnedIngredient::inUse, "inUse", kFlagAsNumber)};
-  }
-};
-
-struct OwnedDeco {
-  std::string itemId;
-  bool inUse = false;
-
-  bool operator==(const OwnedDeco&) const = default;
-
-  static constexpr auto fieldList() {
-    using namespace sqlite::field;
-    return std::tuple{sent(&OwnedDeco::itemId, "itemId", kRequired), sent(&OwnedDeco::inUse, "inUse", kFlagAsNumber)};
-  }
-};
-
-/// A learned dish and its level.
-struct SushiLevel {
-  std::string objectId;
-  int level = 1;
-
-  bool operator==(const SushiLevel&) const = default;
-
-  static constexpr auto fieldList() {
-    using namespace sqlite::field;
-    return std::tuple{sent(&SushiLevel::objectId, "objectId", kRequired), sent(&SushiLevel::level, "level")};
-  }
-};
+using wire::OwnedDeco;
+using wire::OwnedIngredient;
+using wire::SushiLevel;
 
 /// A player's account. Progress that the backend's answer lacks is absent, which is not the same as none.
 struct UserRecord {
@@ -85,25 +50,26 @@ struct UserRecord {
 
   static constexpr auto fieldList() {
     using namespace sqlite::field;
+    using wire::accountMember;
     return std::tuple{
-        sent(&UserRecord::objectId, "objectId"),
-        sent(&UserRecord::username, "username"),
-        sent(&UserRecord::facebookId, "facebookId"),
-        sent(&UserRecord::firstName, "firstName"),
-        sent(&UserRecord::lastName, "lastName"),
-        sent(&UserRecord::coin, "coin", kRefusable),
-        sent(&UserRecord::diamond, "diamond", kRefusable),
-        sent(&UserRecord::palPoint, "palPoint", kRefusable),
-        sent(&UserRecord::fridgeCap, "fridgeCap", kRefusable),
-        sent(&UserRecord::userXp, "userXp", kRefusable),
-        sent(&UserRecord::learnedSushi, "learnedSushi", kRefusable | kPointerIds),
-        sent(&UserRecord::sushiLevel, "sushiLevel", kRefusable),
-        sent(&UserRecord::ownedIngredient, "ownedIngredient", kRefusable),
-        sent(&UserRecord::ownedDeco, "ownedDeco", kRefusable),
-        sent(&UserRecord::dailyRewards, "dailyRewards", kRefusable),
-        sent(&UserRecord::currentCode, "currentCode", kJsonText),
-        sent(&UserRecord::inviteFriends, "inviteFriends", kLength),
-        sent(&UserRecord::collectedInviteRewards, "collectedInviteRewards", kRefusable),
+        sent(&UserRecord::objectId, accountMember("objectId")),
+        sent(&UserRecord::username, accountMember("username")),
+        sent(&UserRecord::facebookId, accountMember("facebookId")),
+        sent(&UserRecord::firstName, accountMember("firstName")),
+        sent(&UserRecord::lastName, accountMember("lastName")),
+        sent(&UserRecord::coin, accountMember("coin"), kRefusable),
+        sent(&UserRecord::diamond, accountMember("diamond"), kRefusable),
+        sent(&UserRecord::palPoint, accountMember("palPoint"), kRefusable),
+        sent(&UserRecord::fridgeCap, accountMember("fridgeCap"), kRefusable),
+        sent(&UserRecord::userXp, accountMember("userXp"), kRefusable),
+        sent(&UserRecord::learnedSushi, accountMember("learnedSushi"), kRefusable | kPointerIds),
+        sent(&UserRecord::sushiLevel, accountMember("sushiLevel"), kRefusable),
+        sent(&UserRecord::ownedIngredient, accountMember("ownedIngredient"), kRefusable),
+        sent(&UserRecord::ownedDeco, accountMember("ownedDeco"), kRefusable),
+        sent(&UserRecord::dailyRewards, accountMember("dailyRewards"), kRefusable),
+        sent(&UserRecord::currentCode, accountMember("currentCode"), kJsonText),
+        sent(&UserRecord::inviteFriends, accountMember("inviteFriends"), kLength),
+        sent(&UserRecord::collectedInviteRewards, accountMember("collectedInviteRewards"), kRefusable),
     };
   }
 };
@@ -166,15 +132,16 @@ struct HelperRecord {
 
   static constexpr auto fieldList() {
     using namespace sqlite::field;
+    using wire::accountMember;
     return std::tuple{
-        sent(&HelperRecord::objectId, "objectId"),
-        sent(&HelperRecord::facebookId, "facebookId", kRequired),
-        sent(&HelperRecord::lastName, "lastName"),
-        sent(&HelperRecord::fakeHelper, "fakeHelper"),
+        sent(&HelperRecord::objectId, accountMember("objectId")),
+        sent(&HelperRecord::facebookId, accountMember("facebookId"), kRequired),
+        sent(&HelperRecord::lastName, accountMember("lastName")),
+        sent(&HelperRecord::fakeHelper, wire::kBuiltInHelper),
         sent(&HelperRecord::level, "level"),
-        sent(&HelperRecord::userXp, "userXp"),
-        sent(&HelperRecord::learnedSushi, "learnedSushi"),
-        sent(&HelperRecord::sushiLevel, "sushiLevel"),
+        sent(&HelperRecord::userXp, accountMember("userXp")),
+        sent(&HelperRecord::learnedSushi, accountMember("learnedSushi")),
+        sent(&HelperRecord::sushiLevel, accountMember("sushiLevel")),
     };
   }
 };

@@ -1,5 +1,7 @@
 #include "game/online/Parse.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "game/db/DbManager.h"
 #include "game/online/Answers.h"
 #include "game/online/Requests.h"
+#include "wire/Account.h"
 
 namespace game {
 namespace {
@@ -55,10 +58,11 @@ void Parse::signUp(const NewUser& user, const engine::Scope& owner, OnResult<Use
 
 void Parse::login(const Credential& credential, const engine::Scope& owner, OnResult<UserRecord> onResult) {
   if (credential.username.empty() || credential.password.empty()) return console_.print("Missing login data");
-  auto get = request("GET",
-                     "login?username=" + device::urlEscape(credential.username) +
-                         "&password=" + device::urlEscape(credential.password),
-                     kForm);
+  auto get =
+      request("GET",
+              fmt::format("login?{}={}&{}={}", wire::accountMember("username"), device::urlEscape(credential.username),
+                          wire::kPassword, device::urlEscape(credential.password)),
+              kForm);
   get.timeout = kTimeout;
   signIn(std::move(get), owner.guard(onResult));
 }

@@ -3,21 +3,27 @@
 #include "game/db/RecordIo.h"
 #include "game/online/Parse.h"
 
+// Where JSON looks for the writers of the records that the game shares with its server.
+namespace wire {
+
+static void to_json(game::Json& json, const OwnedIngredient& owned) {
+  json = game::sentJson(owned);
+}
+
+static void to_json(game::Json& json, const OwnedDeco& owned) {
+  json = game::sentJson(owned);
+}
+
+static void to_json(game::Json& json, const SushiLevel& learned) {
+  json = game::sentJson(learned);
+}
+
+}  // namespace wire
+
 namespace game {
-
-static void to_json(Json& json, const OwnedIngredient& owned) {
-  json = sentJson(owned);
-}
-
-static void to_json(Json& json, const OwnedDeco& owned) {
-  json = sentJson(owned);
-}
-
-static void to_json(Json& json, const SushiLevel& learned) {
-  json = sentJson(learned);
-}
-
 namespace {
+
+using wire::accountMember;
 
 /// The name of a member of the user record.
 template <class T>
@@ -26,17 +32,18 @@ std::string nameOf(T UserRecord::*member) {
 }
 
 Json increment(Json amount) {
-  return {{"__op", "Increment"}, {"amount", std::move(amount)}};
+  using namespace wire::change;
+  return {{kOperation, kIncrement}, {kAmount, std::move(amount)}};
 }
 
 Json addUnique(Json objects) {
-  return {{"__op", "AddUnique"}, {"objects", std::move(objects)}};
+  using namespace wire::change;
+  return {{kOperation, kAddUnique}, {kObjects, std::move(objects)}};
 }
 
 Json dishPointers(const std::vector<std::string>& objectIds) {
   Json pointers = Json::array();
-  for (const auto& id : objectIds)
-    pointers.push_back({{"__type", "Pointer"}, {"className", "Sushi"}, {"objectId", id}});
+  for (const auto& id : objectIds) pointers.push_back(sentJson(wire::Pointer{.className = "Sushi", .objectId = id}));
   return pointers;
 }
 
@@ -44,8 +51,8 @@ Json dishPointers(const std::vector<std::string>& objectIds) {
 
 std::string signUpBody(const NewUser& user) {
   return toText({{nameOf(&UserRecord::username), user.credential.username},
-                 {"password", user.credential.password},
-                 {"deviceId", user.deviceId},
+                 {wire::kPassword, user.credential.password},
+                 {accountMember("deviceId"), user.deviceId},
                  {nameOf(&UserRecord::coin), user.coin},
                  {nameOf(&UserRecord::diamond), user.diamond},
                  {nameOf(&UserRecord::palPoint), user.palPoint},
@@ -59,11 +66,11 @@ std::string signUpBody(const NewUser& user) {
 
 std::string facebookBody(const FacebookIdentity& identity) {
   Json body{{nameOf(&UserRecord::facebookId), identity.id}};
-  body["authData"]["facebook"] = {
-      {"id", identity.id}, {"access_token", identity.accessToken}, {"expiration_date", identity.expirationDate}};
+  body[wire::kAuthData][wire::kAuthNetwork] = sentJson(wire::IdentityClaim{
+      .id = identity.id, .accessToken = identity.accessToken, .expirationDate = identity.expirationDate});
   if (identity.firstName) body[nameOf(&UserRecord::firstName)] = *identity.firstName;
   if (identity.lastName) body[nameOf(&UserRecord::lastName)] = *identity.lastName;
-  if (identity.email) body["email"] = *identity.email;
+  if (identity.email) body[accountMember("email")] = *identity.email;
   return toText(body);
 }
 
@@ -90,7 +97,7 @@ std::string inviteRewardBody(const std::string& inviteId) {
 }
 
 std::string versionBody(const std::string& versionJson) {
-  return toText({{"currentVersion", Json::parse(versionJson)}});
+  return toText({{accountMember("currentVersion"), Json::parse(versionJson)}});
 }
 
 std::string levelDataParameters(bool isForced) {
