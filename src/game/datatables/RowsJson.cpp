@@ -137,8 +137,4 @@ void from_json(const Json& json, CountryTreasures& row) {
   }
 }
 
-void from_json(const Json& json, TutorialStep& row) {
-  row = {.key = text(json, "key"), .textKey = text(json, json.contains("textKey") ? "textKey" : "key")};
-}
-
 }  // namespace game

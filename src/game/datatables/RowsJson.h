@@ -17,6 +17,5 @@ void from_json(const nlohmann::json& json, InviteReward& row);
 void from_json(const nlohmann::json& json, RegionRow& row);
 void from_json(const nlohmann::json& json, SenseiRow& row);
 void from_json(const nlohmann::json& json, CountryTreasures& row);
-void from_json(const nlohmann::json& json, TutorialStep& row);
 
 }  // namespace game

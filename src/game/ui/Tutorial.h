@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/rules/TutorialPlan.h"
+#include "game/datatables/TutorialPlan.h"
 #include "game/ui/TutorialView.h"
 
 namespace device {
@@ -16,8 +16,8 @@ class I18n;
 struct LevelDesign;
 struct TutorialStep;
 
-/// Leads a new player through the steps of content/tables/tutorials.json, by their keys and strictly in their order,
-/// each as `tutorialPlan` describes it. Screens give their nodes and tell their moments; this decides which step shows,
+/// Leads a new player through the steps of `tutorialPlan`, by their keys and strictly in their order, each as the plan
+/// describes it. Screens give their nodes and tell their moments; this decides which step shows,
 /// and which objects answer a touch meanwhile.
 class Tutorial {
 public:

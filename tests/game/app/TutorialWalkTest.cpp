@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/datatables/DataTables.h"
-#include "game/rules/TutorialPlan.h"
+#include "game/datatables/TutorialPlan.h"
 #include "game/ui/Ui.h"
 #include "support/game/Player.h"
 
