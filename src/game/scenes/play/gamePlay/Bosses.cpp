@@ -34,12 +34,27 @@ bool hasTimeBar(const DayState& state) {
   return state.bossType != BossType::Normal;
 }
 
+/// A full time bar, which waits for the fight to start.
 void drawTimeBar(PlayDay& day) {
-  day.view.drawSpecialBossBar(1ms * bossOrderQuantity(day.state) * day.game.config.levelDesign.timeToMake1Sushi);
+  Countdown& time = day.state.bossTime;
+  time.clear();
+  time.left = 1ms * bossOrderQuantity(day.state) * day.game.config.levelDesign.timeToMake1Sushi;
+  day.view.drawSpecialBossBar(time.left);
 }
 
 void onBossTimeUp(PlayDay& day) {
   if (day.state.boss && !day.state.boss->orders().empty()) offerContinue(day, "tooslow");
+}
+
+/// The time bar empties from here on, unless it has gone meanwhile.
+void startBossTime(PlayDay& day) {
+  if (!day.state.bossTime.isSet()) return;
+  day.countDown(
+      day.state.bossTime, [&day](Millis left) { day.view.showBossTimeLeft(left); },
+      [&day] {
+        day.view.removeSpecialBossTimerBar();
+        onBossTimeUp(day);
+      });
 }
 
 void spawnBoss(PlayDay& day) {
@@ -78,11 +93,15 @@ void startSpecialBoss(PlayDay& day) {
 void onBossSeated(PlayDay& day, FriendController& boss) {
   const int orders = bossOrderQuantity(day.state);
   const auto startOrder = boss.guard([&boss] { boss.startOrder(); });
-  const auto onTimeUp = [&day] { onBossTimeUp(day); };
+  // A timed fight's time runs from its first order.
+  const auto startTimedFight = boss.guard([&day, &boss] {
+    startBossTime(day);
+    boss.startOrder();
+  });
   switch (day.state.bossType) {
     case BossType::Normal: return day.view.showNormalBossMessage(orders, startOrder);
-    case BossType::Weekly: return day.view.showWeeklyBossMessage(orders, startOrder, onTimeUp);
-    case BossType::Special: return day.view.showSpecialBossMessage(orders, startOrder, onTimeUp);
+    case BossType::Weekly: return day.view.showWeeklyBossMessage(orders, startTimedFight);
+    case BossType::Special: return day.view.showSpecialBossMessage(orders, startTimedFight);
   }
 }
 
@@ -111,7 +130,12 @@ void continueBoss(PlayDay& day) {
   const bool isServed = boss.isConsuming() && boss.orders().size() == 1;
   if (!hasTimeBar(day.state) || isServed) return;
   drawTimeBar(day);
-  day.view.startSpecialBossTimer([&day] { onBossTimeUp(day); });
+  startBossTime(day);
+}
+
+void stopBossTime(PlayDay& day) {
+  day.state.bossTime.clear();
+  day.view.removeSpecialBossTimerBar();
 }
 
 }  // namespace game

@@ -21,4 +21,7 @@ void onBossLeft(PlayDay& day, const FriendController& boss);
 /// After a paid continue: the boss is content again, and a time bar starts afresh.
 void continueBoss(PlayDay& day);
 
+/// The fight's time stops, and its bar goes.
+void stopBossTime(PlayDay& day);
+
 }  // namespace game

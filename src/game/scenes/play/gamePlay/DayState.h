@@ -20,6 +20,23 @@ struct DayClock {
   void reset() { currentTime = 0; }
 };
 
+/// A length of time that runs out in steps, such as the combo's cool-down or a fight's time: the rules count it down on
+/// the day's clock, and a bar only shows it.
+struct Countdown {
+  static constexpr Millis kStep = 100ms;
+
+  /// Nothing while it does not run.
+  Millis left{0};
+  engine::Timer timer;
+
+  bool isSet() const { return left > 0ms; }
+  /// Stops it, with nothing left.
+  void clear() {
+    timer.cancel();
+    left = 0ms;
+  }
+};
+
 struct Seat {
   double x = 0;
   Ref<FriendController> occupied;
@@ -54,6 +71,8 @@ struct DayState {
   double score = 0;
   /// Dishes served in a row.
   int combo = 0;
+  /// When it runs out, the combo breaks.
+  Countdown comboCoolDown;
   /// The ingredient used last was not the helper's.
   bool isUserSushi = false;
   bool missionComplete = false;
@@ -65,6 +84,8 @@ struct DayState {
   BossType bossType = BossType::Normal;
   /// From being sent in until having walked out.
   Ref<FriendController> boss;
+  /// The time of a weekly or a special boss's fight, from the boss's coming until the last dish or the boss's leaving.
+  Countdown bossTime;
   bool isBossSuccess = false;
   bool isSpecialBossSuccess = false;
   /// The booster that brings the special boss without a question.

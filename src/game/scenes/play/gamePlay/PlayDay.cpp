@@ -134,6 +134,18 @@ void PlayDay::refreshBank() const {
   view.diamondText->setText(format_num(game.db.getTotalDiamond()));
 }
 
+void PlayDay::countDown(Countdown& countdown, std::function<void(Millis)> show, std::function<void()> onOut) {
+  countdown.timer.cancel();
+  countdown.timer =
+      timers.every(*this, Countdown::kStep, [&countdown, show = std::move(show), onOut = std::move(onOut)] {
+        countdown.left -= Countdown::kStep;
+        show(countdown.left);
+        if (countdown.isSet()) return;
+        countdown.clear();
+        onOut();
+      });
+}
+
 void PlayDay::whileStopped(Millis delay, std::function<void()> then) {
   view.stage().timers.after(*this, delay, std::move(then));
 }

@@ -35,6 +35,9 @@ struct PlayDay : engine::Scope {
   /// Shows the balances of coins and diamonds.
   void refreshBank() const;
 
+  /// Counts the countdown off on the day's clock, gives `show` each step and runs `onOut` once nothing is left.
+  void countDown(Countdown& countdown, std::function<void(Millis)> show, std::function<void()> onOut);
+
   /// Runs `then` after `delay`, even though the day has been stopped meanwhile.
   void whileStopped(Millis delay, std::function<void()> then);
 

@@ -23,6 +23,19 @@ void breakCombo(PlayDay& day, Vec2 stampPosition) {
   if (day.state.boss) onBossComboBreak(day);
 }
 
+/// The combo breaks unless another dish is served before its cool-down runs out.
+void startCoolDown(PlayDay& day, Vec2 board) {
+  Countdown& coolDown = day.state.comboCoolDown;
+  coolDown.left = coolDownFor(day.state.combo);
+  day.view.showCoolDownBar(coolDown.left, board + Vec2{0, 43});
+  day.countDown(
+      coolDown, [&day](Millis left) { day.view.showCoolDown(left); },
+      [&day, board] {
+        day.view.removeComboBar();
+        breakCombo(day, board);
+      });
+}
+
 void onMissionComplete(PlayDay& day) {
   if (std::exchange(day.state.missionComplete, true) || day.state.isTutMode || day.state.normalGameEnd) return;
   day.view.showSlidingText("targetcompletebonustime");
@@ -40,15 +53,14 @@ void onSushiServed(PlayDay& day, FriendController& customer, int price) {
   }
   scoreDish(state, price, day.table.getTotalIngredients());
 
-  const Vec2 board = day.table.view.board->localToContent();
-  day.view.showCoolDownBar(coolDownFor(state.combo), board + Vec2{0, 43}, [&day, board] { breakCombo(day, board); });
+  startCoolDown(day, day.table.view.board->localToContent());
   if (state.combo >= kFirstComboShown) day.view.showComboText(state.combo, customer.position());
   day.view.showScore(state.score);
   if (isTargetMet(state)) onMissionComplete(day);
 
   // With the boss's last dish the fight is won, and neither bar may run out on it.
   if (customer.boss && customer.orders().size() == 1) {
-    day.view.removeSpecialBossTimerBar();
+    stopBossTime(day);
     resetCombo(day);
   }
 }
@@ -69,6 +81,7 @@ void onIngredientTouched(PlayDay& day, IngredientContainer& container) {
 }
 
 void resetCombo(PlayDay& day) {
+  day.state.comboCoolDown.clear();
   day.view.removeComboBar();
   day.state.combo = 0;
 }

@@ -41,7 +41,7 @@ bool beforeCustomerLeave(PlayDay& day, FriendController& customer) {
     offerContinue(day, "tooslow");
     return false;
   }
-  if (customer.boss) day.view.removeSpecialBossTimerBar();
+  if (customer.boss) stopBossTime(day);
   if (pays) day.game.ui.audio.play(CASH_SOUND);
   return true;
 }

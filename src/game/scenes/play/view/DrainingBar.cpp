@@ -29,6 +29,10 @@ DrainingBar::DrainingBar(engine::Stage& stage, Millis length)
 DrainingBar::DrainingBar(engine::Stage& stage, Millis length, BarOptions look)
     : Fluent(stage, draining(std::move(look), length)) {}
 
+void DrainingBar::show(Millis left) {
+  addBarValue(left.count() - getBarValue());
+}
+
 void DrainingBar::start(Millis tick, std::function<void()> onEmpty) {
   timer_.cancel();
   timer_ = every(tick, [this, tick, onEmpty = std::move(onEmpty)] {

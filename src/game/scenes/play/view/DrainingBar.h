@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A full bar that stands for a length of time. Once started it empties, and then removes itself.
+/// A full bar that stands for a length of time. It shows what is left of a time that is counted elsewhere, or, once
+/// started, empties by itself and then removes itself.
 class DrainingBar : public engine::Fluent<DrainingBar, ProgressBar> {
 public:
   /// The small bar of a combo or of an offer that runs out.
@@ -18,6 +19,8 @@ public:
 
   /// Empties in steps of `tick`.
   void start(Millis tick, std::function<void()> onEmpty);
+
+  void show(Millis left);
 
 private:
   engine::Timer timer_;

@@ -135,20 +135,12 @@ void GamePlayView::showNormalBossMessage(int orders, Action startOrder) {
   introduceBoss({i18n_("makencombo", orders)}, std::move(startOrder));
 }
 
-void GamePlayView::showWeeklyBossMessage(int orders, Action startOrder, Action onTimeUp) {
-  introduceBoss({i18n_("servensushiintime", orders)}, startTimedFight(std::move(startOrder), std::move(onTimeUp)));
+void GamePlayView::showWeeklyBossMessage(int orders, Action startOrder) {
+  introduceBoss({i18n_("servensushiintime", orders)}, std::move(startOrder));
 }
 
-void GamePlayView::showSpecialBossMessage(int orders, Action startOrder, Action onTimeUp) {
-  introduceBoss({i18n_("servensushiintime", orders), i18n_("makencombo", orders)},
-                startTimedFight(std::move(startOrder), std::move(onTimeUp)));
-}
-
-GamePlayView::Action GamePlayView::startTimedFight(Action startOrder, Action onTimeUp) {
-  return [this, startOrder = std::move(startOrder), onTimeUp = std::move(onTimeUp)] {
-    startSpecialBossTimer(onTimeUp);
-    startOrder();
-  };
+void GamePlayView::showSpecialBossMessage(int orders, Action startOrder) {
+  introduceBoss({i18n_("servensushiintime", orders), i18n_("makencombo", orders)}, std::move(startOrder));
 }
 
 void GamePlayView::introduceBoss(std::vector<std::string> messages, Action onGo) {

@@ -15,7 +15,6 @@ namespace {
 /// The counters stand in one row on the ceiling beam, clear of the customers' heads.
 constexpr double kHudY = 13;
 constexpr double kBoxHeight = 15;
-constexpr Millis kBarTick = 100ms;
 
 }  // namespace
 
@@ -100,11 +99,14 @@ Text& GamePlayView::addCounter(std::string_view icon, double left, double width)
   return addText(counter, "", secondary(10, BROWNCOLOR).fitted(width - 18)).at(width / 2 + 4, 0);
 }
 
-void GamePlayView::showCoolDownBar(Millis goal, Vec2 position, Action onEmpty) {
+void GamePlayView::showCoolDownBar(Millis goal, Vec2 position) {
   removeComboBar();
   comboBar = add<DrainingBar>(goal).at(position).named("comboBar");
   ui_.tutorial.expose(comboBar);
-  comboBar->start(kBarTick, std::move(onEmpty));
+}
+
+void GamePlayView::showCoolDown(Millis left) {
+  if (comboBar) comboBar->show(left);
 }
 
 void GamePlayView::drawSpecialBossBar(Millis goal) {
@@ -118,8 +120,8 @@ void GamePlayView::drawSpecialBossBar(Millis goal) {
   if (slidingText_) slidingText_->toFront();
 }
 
-void GamePlayView::startSpecialBossTimer(Action onTimeUp) {
-  if (specialBossTimerBar) specialBossTimerBar->start(kBarTick, std::move(onTimeUp));
+void GamePlayView::showBossTimeLeft(Millis left) {
+  if (specialBossTimerBar) specialBossTimerBar->show(left);
 }
 
 }  // namespace game

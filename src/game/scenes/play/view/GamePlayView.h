@@ -52,13 +52,16 @@ public:
   /// Fills the target bar, and writes the score and the goal on it: "120/3000".
   void showScore(double score);
 
-  /// Replaces any combo bar, whose action is dropped.
-  void showCoolDownBar(Millis goal, Vec2 position, Action onEmpty);
+  /// Replaces any combo bar by a full one.
+  void showCoolDownBar(Millis goal, Vec2 position);
+  /// What is left of the combo's cool-down.
+  void showCoolDown(Millis left);
   void removeComboBar() { comboBar.remove(); }
 
-  /// Replaces any boss time bar by a full one, which waits to be started.
+  /// Replaces any boss time bar by a full one.
   void drawSpecialBossBar(Millis goal);
-  void startSpecialBossTimer(Action onTimeUp);
+  /// What is left of the fight's time.
+  void showBossTimeLeft(Millis left);
   void removeSpecialBossTimerBar() { specialBossTimerBar.remove(); }
 
   void animateCustomerPayment(int pay, int tip, double x);
@@ -70,8 +73,8 @@ public:
 
   /// A boss's introduction ends with "go", at which its time bar starts and `startOrder` runs.
   void showNormalBossMessage(int orders, Action startOrder);
-  void showWeeklyBossMessage(int orders, Action startOrder, Action onTimeUp);
-  void showSpecialBossMessage(int orders, Action startOrder, Action onTimeUp);
+  void showWeeklyBossMessage(int orders, Action startOrder);
+  void showSpecialBossMessage(int orders, Action startOrder);
 
 private:
   void addMascot(const DecoMapper& mapper, std::string storeImg);
@@ -82,7 +85,6 @@ private:
 
   void slide(std::string text, Action then, bool isThroughPauses);
   void introduceBoss(std::vector<std::string> messages, Action onGo);
-  Action startTimedFight(Action startOrder, Action onTimeUp);
   void showGo(Action onGrown);
 
   const I18n& i18n_;
