@@ -76,6 +76,11 @@ void GraphClient::adoptIdentity(const std::string& name) {
 
 void GraphClient::openSession(const Parameters& form) {
   request({"session", "POST", form}, scope_, [this, form](const SocialAnswer& answer) {
+    // The network has lost the identity. The next login asks for a name again, and founds a new one.
+    if (!form.contains("name") && answer.status >= 400 && answer.status < 500) {
+      if (!box_.remove(kNameKey)) return endLogin({Phase::LoginFailed});
+      return endLogin({Phase::IdentityGone});
+    }
     const SocialLogin login = loginOf(answer);
     const bool mustRemember = login.succeeded() && form.contains("name");
     if (mustRemember && !box_.set(kNameKey, form.at("name"))) return endLogin({Phase::LoginFailed});
@@ -106,7 +111,9 @@ void GraphClient::request(const GraphRequest& request, const engine::Scope& owne
     sent.url += "?" + formEncode(request.parameters);
   }
   http_.request(std::move(sent), owner, [onAnswer = std::move(onAnswer)](const HttpResponse& response) {
-    onAnswer({.isError = response.isError || response.status != 200, .response = response.body});
+    onAnswer({.isError = response.isError || response.status != 200,
+              .status = response.isError ? 0 : response.status,
+              .response = response.body});
   });
 }
 

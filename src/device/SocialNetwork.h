@@ -12,7 +12,8 @@
 namespace device {
 
 struct SocialLogin {
-  enum class Phase { Login, LoginFailed, LoginCancelled, Logout };
+  /// `IdentityGone`: the network no longer knows the identity that this device signed in with, and never will again.
+  enum class Phase { Login, LoginFailed, LoginCancelled, Logout, IdentityGone };
 
   Phase phase = Phase::LoginFailed;
   std::string token;
@@ -36,6 +37,8 @@ struct SocialDialog {
 
 struct SocialAnswer {
   bool isError = false;
+  /// The HTTP status, or 0 when no answer came.
+  int status = 0;
   /// JSON text from outside, not yet checked.
   std::string response;
 };

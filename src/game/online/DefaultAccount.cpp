@@ -56,6 +56,10 @@ void DefaultAccount::login(const Credential& credential, const OnResult<UserReco
   });
 }
 
+void DefaultAccount::renew(const engine::Scope& owner, OnResult<UserRecord> onResult) {
+  renew(owner.guard(std::move(onResult)));
+}
+
 /// The new account is the saved game's, which keeps all it has. Its password is put away first: storage that takes
 /// none would leave the account lost again at the next start, and another made in its place.
 void DefaultAccount::renew(const OnResult<UserRecord>& onResult) {

@@ -23,6 +23,9 @@ public:
   /// failed result is a refusal.
   void defaultLogin(const engine::Scope& owner, OnResult<UserRecord> onResult);
 
+  /// Makes an anonymous account anew from the saved game, in place of one that is gone for good, and signs in to it.
+  void renew(const engine::Scope& owner, OnResult<UserRecord> onResult);
+
   /// An account has been made in place of one that is gone for good.
   engine::Signal<> renewed;
 

@@ -55,10 +55,23 @@ void FacebookLogin::loginToParse(bool showToasts, const engine::Scope& owner, On
 void FacebookLogin::logInToNetwork() {
   showProgress("loggingintofacebook");
   social_.login(facebookAppId_, {kReadPermission}, scope_, [this](const device::SocialLogin& login) {
+    // A player who is not linked is asked for a name again, for a new identity.
+    if (login.phase == device::SocialLogin::Phase::IdentityGone) {
+      return db_.isFacebookLogin() ? renewAccount() : logInToNetwork();
+    }
     if (!login.succeeded()) return fail();
     readProfile(expirationDateOf(login));
     analytics_.design({"loginFacebook", "mainMenu", 1});
   });
+}
+
+/// The linked account could be reached only through the identity, which the network has lost for good, and the link
+/// with it. The saved game goes into an account of its own, which the player may link again. Not the anonymous
+/// account of the settings: on a device that signed in to the linked one, that is another player's older account.
+void FacebookLogin::renewAccount() {
+  db_.setFacebookLogin(false);
+  if (db_.isFacebookLogin()) return fail();
+  backend_.account.renew(scope_, [this](const ParseResult<UserRecord>& result) { finish(result); });
 }
 
 void FacebookLogin::readProfile(const std::string& expirationDate) {

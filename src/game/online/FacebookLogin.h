@@ -57,6 +57,7 @@ protected:
 
 private:
   void logInToNetwork();
+  void renewAccount();
   void readProfile(const std::string& expirationDate);
   void fetchAllFriendsJson(const FacebookIdentity& known);
   void enterBackend(const FacebookIdentity& identity);

@@ -11,6 +11,7 @@
 #include "game/ui/Ui.h"
 #include "sqlite/Database.h"
 #include "support/game/GameRig.h"
+#include "support/game/HubSteps.h"
 #include "support/game/SqliteFiles.h"
 
 namespace game {
@@ -304,6 +305,42 @@ TEST(BundledServer, AnAccountThatIsGoneIsMadeAnewFromTheSavedGameAndThePlayerIsT
     EXPECT_EQ(progressOf(rig.db()), progress);
     EXPECT_EQ(rig.phone.alerts.asked.size(), 1u);
   }
+}
+
+// The social network's identities are kept in the same file, so a linked player loses the identity with the account.
+TEST(BundledServer, ALinkedPlayerWhoseAccountIsGoneIsMadeAnewFromTheSavedGameAndMayLinkAgain) {
+  GameRig rig({.usesBundledServer = true});
+  rig.launchToHub();
+  linkAccount(rig, "Ann");
+  ASSERT_TRUE(rig.db().isFacebookLogin());
+  earn(rig.db(), Currency::Coin, 777);
+  changeStock(rig.db(), "ingredient_3", 30);
+  rig.launchToDoors();
+  const std::string account = rig.state().loginUser.value().objectId;
+  const auto progress = progressOf(rig.db());
+
+  rig.quit();
+  std::filesystem::remove(serverFile(rig));
+  rig.launchToDoors();
+  ASSERT_TRUE(rig.state().loginUser);
+  const std::string renewed = rig.state().loginUser->objectId;
+  EXPECT_NE(renewed, account);
+  EXPECT_EQ(rig.phone.alerts.current().message, rig.text("accountrenewed"));
+  rig.phone.alerts.answer(0);
+  EXPECT_FALSE(rig.db().isFacebookLogin());
+  EXPECT_EQ(progressOf(rig.db()), progress);
+
+  rig.launchToHub();
+  EXPECT_EQ(rig.state().loginUser.value().objectId, renewed);
+  // The hub offers the link and its reward again.
+  linkAccount(rig, "Ann");
+  EXPECT_TRUE(rig.db().isFacebookLogin());
+  rig.launchToDoors();
+  EXPECT_EQ(rig.state().loginUser.value().objectId, renewed);
+  auto linked = progress;
+  std::get<1>(linked) += rig.game().config.levelDesign.facebookLoginReward;
+  EXPECT_EQ(progressOf(rig.db()), linked);
+  EXPECT_EQ(rig.phone.alerts.asked.size(), 1u);
 }
 
 TEST(BundledServer, AFileOfAccountsThatCannotBeOpenedIsNamedAndTheSavedGamePlaysOn) {
