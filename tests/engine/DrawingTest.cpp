@@ -241,7 +241,13 @@ TEST_F(Drawing, WhatASolidPictureHidesIsNotDrawnAgain) {
   EXPECT_THAT(window->capture().at(36, 31), LooksLike(kRed));
 }
 
-TEST_F(Drawing, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
+/// Drawn again in parts on the window itself, which keeps its pixels here, and on a canvas, as other windows need.
+struct DrawingAgain : Drawing, testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(OnTheWindowAndOnACanvas, DrawingAgain, testing::Bool());
+
+TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true, .usesCanvas = GetParam()});
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
   auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
   auto& tiles = root.add<Group>();

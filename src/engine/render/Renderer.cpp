@@ -1,9 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL_egl.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine/assets/TextureSource.h"
 #include "engine/render/Damage.h"
@@ -85,7 +87,123 @@ struct Renderer::CanvasCopy {
   }
 };
 
-Renderer::Renderer(SDL_Renderer& renderer) : renderer_(renderer), canvasCopy_(std::make_unique<CanvasCopy>(renderer)) {}
+/// Tells whether the window still holds the frame last presented, where its driver promises it: a buffer that is
+/// drawn in place, which a swap leaves as it is, one that the driver is asked to keep through a swap, or one whose age
+/// is told.
+struct Renderer::WindowPixels {
+  enum class Kind { unknown, kept, eglAge, glxAge };
+  Kind kind = Kind::unknown;
+  void* eglLibrary = nullptr;
+  EGLDisplay eglDisplay = EGL_NO_DISPLAY;
+  EGLSurface eglSurface = EGL_NO_SURFACE;
+  PFNEGLQUERYSURFACEPROC eglQuerySurface = nullptr;
+  void* glxDisplay = nullptr;
+  unsigned long (*glxCurrentDrawable)() = nullptr;
+  void (*glxQueryDrawable)(void*, unsigned long, int, unsigned int*) = nullptr;
+
+  WindowPixels(SDL_Renderer& renderer, bool isWanted) {
+    SDL_RendererInfo info{};
+    if (!isWanted || SDL_GetRendererInfo(&renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return;
+    if (!fromEgl()) fromGlx();
+  }
+
+  ~WindowPixels() {
+    if (eglLibrary) SDL_UnloadObject(eglLibrary);
+  }
+
+  WindowPixels(const WindowPixels&) = delete;
+  WindowPixels& operator=(const WindowPixels&) = delete;
+
+  /// Asked before anything is drawn on the window in a frame.
+  bool holdLastFrame() const {
+    switch (kind) {
+      case Kind::kept: return true;
+      case Kind::eglAge: {
+        EGLint age = 0;
+        return eglQuerySurface(eglDisplay, eglSurface, EGL_BUFFER_AGE_EXT, &age) && age == 1;
+      }
+      case Kind::glxAge: {
+        constexpr int kBackBufferAge = 0x20F4;
+        unsigned int age = 0;
+        glxQueryDrawable(glxDisplay, glxCurrentDrawable(), kBackBufferAge, &age);
+        return age == 1;
+      }
+      case Kind::unknown: break;
+    }
+    return false;
+  }
+
+private:
+  static bool names(const char* extensions, std::string_view name) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+      const auto space = rest.find(' ');
+      if (rest.substr(0, space) == name) return true;
+      rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+    }
+    return false;
+  }
+
+  bool fromEgl() {
+    eglLibrary = SDL_LoadObject("libEGL.so.1");
+    const auto load = [this](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(eglLibrary, name));
+      return function != nullptr;
+    };
+    PFNEGLGETCURRENTCONTEXTPROC currentContext = nullptr;
+    PFNEGLGETCURRENTDISPLAYPROC currentDisplay = nullptr;
+    PFNEGLGETCURRENTSURFACEPROC currentSurface = nullptr;
+    PFNEGLQUERYSTRINGPROC queryString = nullptr;
+    PFNEGLSURFACEATTRIBPROC surfaceAttrib = nullptr;
+    if (!eglLibrary || !load(currentContext, "eglGetCurrentContext") || currentContext() == EGL_NO_CONTEXT ||
+        !load(currentDisplay, "eglGetCurrentDisplay") || !load(currentSurface, "eglGetCurrentSurface") ||
+        !load(eglQuerySurface, "eglQuerySurface") || !load(queryString, "eglQueryString") ||
+        !load(surfaceAttrib, "eglSurfaceAttrib")) {
+      return false;
+    }
+    eglDisplay = currentDisplay();
+    eglSurface = currentSurface(EGL_DRAW);
+    // Only a pbuffer tells its largest size, and a swap leaves a pbuffer as it is.
+    EGLint largest = -1;
+    EGLint behaviour = 0;
+    if (eglQuerySurface(eglDisplay, eglSurface, EGL_LARGEST_PBUFFER, &largest) && largest != -1) {
+      kind = Kind::kept;
+    } else if (names(queryString(eglDisplay, EGL_EXTENSIONS), "EGL_EXT_buffer_age")) {
+      kind = Kind::eglAge;
+    } else if (surfaceAttrib(eglDisplay, eglSurface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+               eglQuerySurface(eglDisplay, eglSurface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+               behaviour == EGL_BUFFER_PRESERVED) {
+      kind = Kind::kept;
+    }
+    return true;
+  }
+
+  void fromGlx() {
+    const auto load = [](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+      return function != nullptr;
+    };
+    void* (*currentDisplay)() = nullptr;
+    void* (*currentContext)() = nullptr;
+    int (*queryContext)(void*, void*, int, int*) = nullptr;
+    const char* (*queryExtensions)(void*, int) = nullptr;
+    if (!load(currentContext, "glXGetCurrentContext") || !load(currentDisplay, "glXGetCurrentDisplay") ||
+        !load(glxCurrentDrawable, "glXGetCurrentDrawable") || !load(glxQueryDrawable, "glXQueryDrawable") ||
+        !load(queryContext, "glXQueryContext") || !load(queryExtensions, "glXQueryExtensionsString") ||
+        !currentContext()) {
+      return;
+    }
+    glxDisplay = currentDisplay();
+    constexpr int kScreen = 0x800C;
+    int screen = 0;
+    queryContext(glxDisplay, currentContext(), kScreen, &screen);
+    if (names(queryExtensions(glxDisplay, screen), "GLX_EXT_buffer_age")) kind = Kind::glxAge;
+  }
+};
+
+Renderer::Renderer(SDL_Renderer& renderer, bool mayDrawOnWindow)
+    : renderer_(renderer),
+      canvasCopy_(std::make_unique<CanvasCopy>(renderer)),
+      windowPixels_(std::make_unique<WindowPixels>(renderer, mayDrawOnWindow)) {}
 
 Renderer::~Renderer() = default;
 
@@ -100,21 +218,31 @@ void Renderer::draw(const Painter& painter, Millis now) {
 }
 
 void Renderer::drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas) {
+  const bool isWindowKept = windowPixels_->holdLastFrame();
+  int width = 0, height = 0;
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  const Vec2 size{width, height};
   double changed = 0;
   for (const Box& area : areas ? *areas : std::vector<Box>{}) changed += area.width() * area.height();
   // Where most of the frame changed, drawing it straight onto the window costs less than the canvas and its copy.
-  if (changed > canvasSize_.x * canvasSize_.y / 2) {
+  if (changed > size.x * size.y / 2 || (isWindowKept && !areas)) {
     draw(painter, now);
     isCanvasBehind_ = true;
     return;
   }
-  if (std::exchange(isCanvasBehind_, false)) areas = nullptr;
   drawLayers(painter, now);
-  // The size of the window, not that of the layer last drawn.
-  SDL_SetRenderTarget(&renderer_, nullptr);
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(&renderer_, &width, &height);
-  if (const Vec2 size{width, height}; canvasSize_ != size || !canvas_) {
+  if (isWindowKept) {
+    // The window holds the frame last shown, so the parts are drawn again on it, and nothing needs copying.
+    isOnCanvas_ = false;
+    isCanvasBehind_ = true;
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    drawParts(painter.screen(), *areas, false);
+    freeUnused();
+    return;
+  }
+  if (std::exchange(isCanvasBehind_, false)) areas = nullptr;
+  if (canvasSize_ != size || !canvas_) {
     canvas_ = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
     canvasSize_ = size;
     areas = nullptr;
@@ -129,22 +257,32 @@ void Renderer::drawKept(const Painter& painter, Millis now, const std::vector<Bo
     SDL_RenderClear(&renderer_);
     submitToCanvas(painter.screen());
   } else {
-    for (const Box& area : *areas) {
-      const SDL_Rect rect{static_cast<int>(area.left), static_cast<int>(canvasSize_.y - area.bottom),
-                          static_cast<int>(area.width()), static_cast<int>(area.height())};
-      // SDL clears the whole target whatever the clip, so the area is cleared by filling it.
-      SDL_RenderSetClipRect(&renderer_, &rect);
-      SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(&renderer_, &rect);
-      cutTo(painter.screen(), area, cut_);
-      submitToCanvas(cut_);
-    }
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    // What was not drawn again is still shown, and so are its textures.
-    for (const Batch& batch : painter.screen().batches) textureOf(batch.texture);
+    drawParts(painter.screen(), *areas, true);
   }
   if (canvas_) showCanvas();
   freeUnused();
+}
+
+void Renderer::drawParts(const DrawList& list, const std::vector<Box>& areas, bool isOnCanvas) {
+  for (const Box& area : areas) {
+    const double top = isOnCanvas ? canvasSize_.y - area.bottom : area.top;
+    const SDL_Rect rect{static_cast<int>(area.left), static_cast<int>(top), static_cast<int>(area.width()),
+                        static_cast<int>(area.height())};
+    // SDL clears the whole target whatever the clip, so the area is cleared by filling it.
+    SDL_RenderSetClipRect(&renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(&renderer_, &rect);
+    cutTo(list, area, cut_);
+    if (isOnCanvas) {
+      submitToCanvas(cut_);
+    } else {
+      submit(cut_);
+    }
+  }
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  // What was not drawn again is still shown, and so are its textures.
+  for (const Batch& batch : list.batches) textureOf(batch.texture);
 }
 
 void Renderer::read(Bitmap& bitmap) {

@@ -12,16 +12,19 @@ namespace engine {
 /// Hands a painter's batches to SDL, and keeps the textures that they need.
 class Renderer {
 public:
-  explicit Renderer(SDL_Renderer& renderer);
+  /// Where `mayDrawOnWindow`, frames are drawn again in parts on the window itself wherever its driver says that it
+  /// keeps them.
+  Renderer(SDL_Renderer& renderer, bool mayDrawOnWindow);
   ~Renderer();
 
   /// Draws a frame on the window. `now` is the stage's clock, by which the pictures that nothing shows any more are
   /// let go.
   void draw(const Painter& painter, Millis now);
 
-  /// Draws a frame on a canvas that keeps it, and copies that onto the window. With areas, only they are drawn anew,
-  /// which makes the same frame when they hold all that differs from the frame last kept; where they are most of the
-  /// frame, it is drawn whole onto the window as `draw` does.
+  /// Draws a frame again only where it changed. With areas, only they are drawn anew, which makes the same frame when
+  /// they hold all that differs from the frame last shown: on the window itself where it still holds that frame, and
+  /// otherwise on a canvas that keeps it, which is then copied onto the window. Where they are most of the frame, it
+  /// is drawn whole onto the window as `draw` does.
   void drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas);
 
   /// Whether the texture has been made, and is opaque all over.
@@ -55,6 +58,8 @@ private:
   void drawLayer(const Layer& layer);
   /// Frames are drawn on a canvas of their own, so that they can be drawn again in parts, and then shown.
   void submitToCanvas(const DrawList& list);
+  /// Clears each area of the target and draws the list's triangles that reach into it there.
+  void drawParts(const DrawList& list, const std::vector<Box>& areas, bool isOnCanvas);
   void showCanvas();
   void keepStill(Target& target);
   void submit(const DrawList& list);
@@ -62,9 +67,11 @@ private:
   void freeUnused();
 
   struct CanvasCopy;
+  struct WindowPixels;
 
   SDL_Renderer& renderer_;
   std::unique_ptr<CanvasCopy> canvasCopy_;
+  std::unique_ptr<WindowPixels> windowPixels_;
   std::unordered_map<const TextureSource*, Texture> textures_;
   std::unordered_map<const Layer*, Target> targets_;
   SdlPtr<SDL_Texture> canvas_;

@@ -89,13 +89,14 @@ struct Window::Parts {
   explicit Parts(const WindowOptions& options)
       : video(prepareVideo(options.isOffscreen)),
         window(openWindow(video, options)),
-        sdlRenderer(openRenderer(*window, options.isOffscreen)) {}
+        sdlRenderer(openRenderer(*window, options.isOffscreen)),
+        renderer(*sdlRenderer, !options.usesCanvas) {}
 
   SdlSubsystem video;
   SdlPtr<SDL_Window> window;
   SdlPtr<SDL_Renderer> sdlRenderer;
   Painter painter;
-  Renderer renderer{*sdlRenderer};
+  Renderer renderer;
   Vec2 pointer;
 
   /// The frame on the screen, while nothing else has been drawn since. Its sources are kept in being, so that an

@@ -21,6 +21,10 @@ struct WindowOptions {
 
   /// Draws without a display, for tests and screenshots.
   bool isOffscreen = false;
+
+  /// Keeps each frame on a canvas of its own even where the window keeps its pixels from one frame to the next, as
+  /// windows that do not promise that need.
+  bool usesCanvas = false;
 };
 
 /// The desktop window: it shows a stage, letterboxed, and hands it the pointer and the keys.
