@@ -218,6 +218,23 @@ TEST_F(Drawing, OnlyWhereTheFrameChangedIsItDrawnAgain) {
   EXPECT_FALSE(isDrawnAgain({20, 20}));
 }
 
+TEST_F(Drawing, WhatLiesBetweenTwoChangesIsNotDrawnAgain) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& first = root.add<Group>();
+  first.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
+  root.add<Rectangle>(Vec2{200, 200}, Color{0, 0, 0, 0.3});
+  auto& last = root.add<Rectangle>(Vec2{10, 10}, Color{0, 0, 1}).at(70, 70);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+
+  // One more picture, and so more triangles, early in the frame, and a move late in it.
+  first.add<Rectangle>(Vec2{4, 4}, kWhite).at(22, 22);
+  last.at(72, 70);
+  EXPECT_TRUE(window->show(stage));
+  for (const Vec2 pixel : {Vec2{23, 23}, {76, 74}}) EXPECT_TRUE(isDrawnAgain(pixel)) << pixel.x;
+  for (const Vec2 pixel : {Vec2{50, 50}, {20, 70}, {80, 20}}) EXPECT_FALSE(isDrawnAgain(pixel)) << pixel.x;
+}
+
 TEST_F(Drawing, WhatASolidPictureHidesIsNotDrawnAgain) {
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
   auto& hiddenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 30);
@@ -247,7 +264,11 @@ struct DrawingAgain : Drawing, testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(OnTheWindowAndOnACanvas, DrawingAgain, testing::Bool());
 
 TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
-  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true, .usesCanvas = GetParam()});
+  constexpr Vec2 kSize{200, 200};
+  window.emplace(WindowOptions{.size = kSize, .isOffscreen = true, .usesCanvas = GetParam()});
+  Window whole(WindowOptions{.size = kSize, .isOffscreen = true});
+  // A canvas is drawn upside down, and there the edge of a gradient may come out a shade apart from the window's.
+  const int kShades = GetParam() ? 1 : 0;
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
   auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
   auto& tiles = root.add<Group>();
@@ -255,11 +276,17 @@ TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
   auto& masked = root.add<Group>().at(60, 40).masked("assets/mask.png");
   auto& cloth = masked.add<Rectangle>(Vec2{100, 100}, kWhite);
   auto& ring = root.add<Circle>(8, Gradient{kWhite, kBlack}).at(80, 15);
-  draw({100, 100});
+  draw(kSize);
+  whole.draw(stage);
   window->show(stage);
 
+  // Frame after frame, so that what lies under what moves is drawn once and then copied.
   const std::pair<std::string_view, std::function<void()>> changes[] = {
       {"a move", [&] { spot.at(24.3, 21.7); }},
+      {"under what stays", [&] { tiles.at(1, 0); }},
+      {"on under what stays", [&] { tiles.at(2, 1); }},
+      {"over what moves", [&] { spot.at(26, 24); }},
+      {"and once more", [&] { tiles.at(0, 0), spot.at(23, 22); }},
       {"a colour",
        [&] {
          spot.fill = Color{0, 1, 0};
@@ -281,15 +308,16 @@ TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
     change();
     stage.settle();
     EXPECT_TRUE(window->show(stage)) << name;
-    EXPECT_LT(drawnArea(), 100 * 100) << name;
+    EXPECT_LT(drawnArea(), kSize.x * kSize.y) << name;
     const Bitmap inParts = window->capture();
-    window->draw(stage);  // The next frame shown is drawn whole.
-    EXPECT_TRUE(window->show(stage));
-    EXPECT_EQ(drawnArea(), 100 * 100);
-    const Bitmap whole = window->capture();
+    whole.draw(stage);
+    const Bitmap wanted = whole.capture();
     int differing = 0;
-    for (std::size_t at = 0; at < whole.pixels.size(); ++at) {
-      if (inParts.pixels[at] != whole.pixels[at]) ++differing;
+    for (std::size_t at = 0; at < wanted.pixels.size(); ++at) {
+      const Pixel one = inParts.pixels[at], other = wanted.pixels[at];
+      if (std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) > kShades) {
+        ++differing;
+      }
     }
     EXPECT_EQ(differing, 0) << name;
   }

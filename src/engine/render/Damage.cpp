@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -10,6 +11,10 @@ namespace {
 
 // Areas are gathered on a grid of tiles, which keeps the rectangles few and apart however many triangles changed.
 constexpr int kTile = 16;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// How far on a triangle's equal is looked for in the other list.
+constexpr std::size_t kLookAhead = 8;
 
 /// A triangle with what fills it.
 struct Triangle {
@@ -59,58 +64,79 @@ std::optional<Box> rectangleOf(const Triangle& first, const Triangle& second) {
   return Box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
 }
 
-class Tiles {
-public:
-  explicit Tiles(Vec2 size)
-      : columns_(static_cast<int>(std::ceil(size.x / kTile))),
-        rows_(static_cast<int>(std::ceil(size.y / kTile))),
-        size_(size),
-        marked_(static_cast<std::size_t>(columns_ * rows_)) {}
+/// A grid of tiles over a target.
+struct Grid {
+  int columns, rows;
+  Vec2 size;
 
-  /// Marks the tiles that the triangle reaches into, but those that `hidden` has marked.
-  void mark(const Triangle& triangle, const Tiles* hidden = nullptr) {
+  explicit Grid(Vec2 size)
+      : columns(static_cast<int>(std::ceil(size.x / kTile))),
+        rows(static_cast<int>(std::ceil(size.y / kTile))),
+        size(size) {}
+
+  std::size_t count() const { return static_cast<std::size_t>(columns * rows); }
+
+  std::size_t indexOf(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+  }
+
+  /// Calls `each` with the index of every tile that the triangle may cover a pixel of.
+  template <class Each>
+  void forReached(const Triangle& triangle, Each&& each) const {
     const Box box = boundsOf(triangle.corners);
     // A pixel belongs to a triangle that covers its centre, and a hair more is taken for rounding.
     const int left = std::max(0, static_cast<int>(std::floor((box.left - 1) / kTile)));
     const int top = std::max(0, static_cast<int>(std::floor((box.top - 1) / kTile)));
-    const int right = std::min(columns_ - 1, static_cast<int>(std::floor((box.right + 1) / kTile)));
-    const int bottom = std::min(rows_ - 1, static_cast<int>(std::floor((box.bottom + 1) / kTile)));
+    const int right = std::min(columns - 1, static_cast<int>(std::floor((box.right + 1) / kTile)));
+    const int bottom = std::min(rows - 1, static_cast<int>(std::floor((box.bottom + 1) / kTile)));
     for (int row = top; row <= bottom; ++row) {
-      for (int column = left; column <= right; ++column) {
-        if (!hidden || !hidden->isMarked(row, column)) marked_[indexOf(row, column)] = true;
-      }
+      for (int column = left; column <= right; ++column) each(indexOf(row, column));
     }
   }
+};
+
+class Tiles {
+public:
+  explicit Tiles(const Grid& grid) : grid_(grid), marked_(grid.count()) {}
+
+  /// Marks the tiles that the triangle reaches into, but those that `hidden` has marked.
+  void mark(const Triangle& triangle, const Tiles* hidden = nullptr) {
+    grid_.forReached(triangle, [&](std::size_t tile) {
+      if (!hidden || !hidden->marked_[tile]) marked_[tile] = true;
+    });
+  }
+
+  void mark(std::size_t tile) { marked_[tile] = true; }
 
   /// Marks the tiles that lie wholly inside the box.
   void markInside(const Box& box) {
     const int left = std::max(0, static_cast<int>(std::ceil(box.left / kTile)));
     const int top = std::max(0, static_cast<int>(std::ceil(box.top / kTile)));
-    const int right = std::min(columns_, static_cast<int>(std::floor(box.right / kTile)));
-    const int bottom = std::min(rows_, static_cast<int>(std::floor(box.bottom / kTile)));
+    const int right = std::min(grid_.columns, static_cast<int>(std::floor(box.right / kTile)));
+    const int bottom = std::min(grid_.rows, static_cast<int>(std::floor(box.bottom / kTile)));
     for (int row = top; row < bottom; ++row) {
-      for (int column = left; column < right; ++column) marked_[indexOf(row, column)] = true;
+      for (int column = left; column < right; ++column) marked_[grid_.indexOf(row, column)] = true;
     }
   }
 
-  bool isMarked(int row, int column) const { return marked_[indexOf(row, column)]; }
+  bool isMarked(std::size_t tile) const { return marked_[tile]; }
 
   /// Each row's runs of marked tiles, a run joined with the one just above it that spans the same columns.
   std::vector<Box> areas() const {
     std::vector<Box> areas;
     std::vector<std::size_t> above;  // The areas that end on the row before.
-    for (int row = 0; row < rows_; ++row) {
+    for (int row = 0; row < grid_.rows; ++row) {
       std::vector<std::size_t> here;
-      for (int column = 0; column < columns_;) {
-        if (!isMarked(row, column)) {
+      for (int column = 0; column < grid_.columns;) {
+        if (!marked_[grid_.indexOf(row, column)]) {
           ++column;
           continue;
         }
         const int start = column;
-        while (column < columns_ && isMarked(row, column)) ++column;
+        while (column < grid_.columns && marked_[grid_.indexOf(row, column)]) ++column;
         const Box run{static_cast<double>(start * kTile), static_cast<double>(row * kTile),
-                      std::min(size_.x, static_cast<double>(column * kTile)),
-                      std::min(size_.y, static_cast<double>((row + 1) * kTile))};
+                      std::min(grid_.size.x, static_cast<double>(column * kTile)),
+                      std::min(grid_.size.y, static_cast<double>((row + 1) * kTile))};
         const auto joined = std::ranges::find_if(
             above, [&](std::size_t index) { return areas[index].left == run.left && areas[index].right == run.right; });
         if (joined != above.end()) {
@@ -127,20 +153,15 @@ public:
   }
 
 private:
-  std::size_t indexOf(int row, int column) const {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
-  }
-
-  int columns_, rows_;
-  Vec2 size_;
+  const Grid& grid_;
   std::vector<bool> marked_;
 };
 
 /// Marks where the changed triangles of a list are seen, from the last to the first: what an opaque rectangle drawn
 /// after a triangle hides of it cannot have changed on the screen.
 void markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged, const IsOpaque& isOpaque,
-              Tiles& tiles, Vec2 size) {
-  Tiles hidden(size);
+              Tiles& tiles, const Grid& grid) {
+  Tiles hidden(grid);
   const auto isOpaqueQuad = [&](std::size_t first) -> std::optional<Box> {
     if (!isOpaque || first + 1 >= triangles.size()) return std::nullopt;
     const Triangle& one = triangles[first];
@@ -159,12 +180,33 @@ void markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasC
   }
 }
 
+/// For each tile, the first of the changed triangles that reaches into it, if any.
+std::vector<std::size_t> firstChanges(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged,
+                                      const Grid& grid) {
+  std::vector<std::size_t> first(grid.count(), kNone);
+  for (std::size_t i = triangles.size(); i-- > 0;) {
+    if (hasChanged[i]) grid.forReached(triangles[i], [&](std::size_t tile) { first[tile] = i; });
+  }
+  return first;
+}
+
 }  // namespace
 
-std::vector<Box> changedAreas(const DrawList& before, const DrawList& after, Vec2 size, const IsOpaque& isOpaque) {
+double Redraw::area() const {
+  double sum = 0;
+  for (const RedrawnPart& part : frame) sum += part.area.width() * part.area.height();
+  return sum;
+}
+
+Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size, const IsOpaque& isOpaque) {
+  const Grid grid(size);
+  if (size_ != size || depths_.size() != grid.count()) {
+    size_ = size;
+    depths_.assign(grid.count(), kNone);
+  }
   const auto old = trianglesOf(before), now = trianglesOf(after);
-  // What came or went in one place shifts all that follows: only what lies between the equal start and the equal end
-  // of the two is compared.
+  // What came or went in one place shifts all that follows, so the equal start and the equal end of the two are
+  // found first.
   std::size_t start = 0;
   while (start < old.size() && start < now.size() && old[start] == now[start]) ++start;
   std::size_t end = 0;
@@ -173,28 +215,87 @@ std::vector<Box> changedAreas(const DrawList& before, const DrawList& after, Vec
     ++end;
   }
 
+  // Between them, each triangle is paired with the next equal one a few triangles on, so that a picture that gains or
+  // loses a triangle does not count all that follows it as changed. `newAt` tells, for each count of the old list's
+  // first triangles, how many of the new list's are before the same place.
   std::vector<bool> oldChanged(old.size()), newChanged(now.size());
-  const std::size_t oldMiddle = old.size() - end - start, newMiddle = now.size() - end - start;
-  for (std::size_t i = 0; i < std::max(oldMiddle, newMiddle); ++i) {
-    const bool isPair = oldMiddle == newMiddle;
-    if (isPair && old[start + i] == now[start + i]) continue;
-    if (i < oldMiddle) oldChanged[start + i] = true;
-    if (i < newMiddle) newChanged[start + i] = true;
+  std::vector<std::size_t> newAt(old.size() + 1);
+  for (std::size_t i = 0; i <= start; ++i) newAt[i] = i;
+  const std::size_t oldEnd = old.size() - end, newEnd = now.size() - end;
+  for (std::size_t i = start, j = start; i < oldEnd || j < newEnd;) {
+    if (i < oldEnd && j < newEnd && old[i] == now[j]) {
+      newAt[++i] = ++j;
+      continue;
+    }
+    // The fewest triangles passed over before an equal pair, or one on each side where none is near.
+    std::size_t passedOld = std::min<std::size_t>(1, oldEnd - i), passedNew = std::min<std::size_t>(1, newEnd - j);
+    bool isFound = false;
+    for (std::size_t reach = 1; reach <= kLookAhead && !isFound; ++reach) {
+      for (std::size_t inOld = 0; inOld <= reach && !isFound; ++inOld) {
+        const std::size_t inNew = reach - inOld;
+        isFound = i + inOld < oldEnd && j + inNew < newEnd && old[i + inOld] == now[j + inNew];
+        if (isFound) passedOld = inOld, passedNew = inNew;
+      }
+    }
+    for (std::size_t k = 0; k < passedOld; ++k) oldChanged[i + k] = true, newAt[i + k + 1] = j;
+    for (std::size_t k = 0; k < passedNew; ++k) newChanged[j + k] = true;
+    i += passedOld, j += passedNew;
+    newAt[i] = j;
   }
+  for (std::size_t i = oldEnd; i <= old.size(); ++i) newAt[i] = i - old.size() + now.size();
   for (std::size_t i = 0; i < now.size(); ++i) newChanged[i] = newChanged[i] || showsChangedLayer(now[i]);
 
-  Tiles tiles(size);
-  markSeen(old, oldChanged, isOpaque, tiles, size);
-  markSeen(now, newChanged, isOpaque, tiles, size);
-  return tiles.areas();
+  Tiles changed(grid);
+  markSeen(old, oldChanged, isOpaque, changed, grid);
+  markSeen(now, newChanged, isOpaque, changed, grid);
+
+  // Where the triangles that the pixels under what moves hold are all as they were, those pixels are kept, and their
+  // count is taken to the new list.
+  const auto firstOld = firstChanges(old, oldChanged, grid), firstNew = firstChanges(now, newChanged, grid);
+  const auto inNew = [&](std::size_t count) { return newAt[count]; };
+  Redraw redraw;
+  std::map<std::size_t, Tiles> frame, under;
+  const auto tilesAt = [&](std::map<std::size_t, Tiles>& groups, std::size_t depth) -> Tiles& {
+    return groups.try_emplace(depth, grid).first->second;
+  };
+  for (std::size_t tile = 0; tile < grid.count(); ++tile) {
+    std::size_t& depth = depths_[tile];
+    if (depth != kNone) {
+      const std::size_t kept = inNew(depth);
+      const bool isKept =
+          (firstOld[tile] == kNone || firstOld[tile] >= depth) && (firstNew[tile] == kNone || firstNew[tile] >= kept);
+      depth = isKept ? kept : kNone;
+    }
+    if (!changed.isMarked(tile)) continue;
+    if (depth == kNone) {
+      // Under the first triangle that changed there, in the new list.
+      depth = std::min(firstNew[tile], firstOld[tile] == kNone ? kNone : inNew(firstOld[tile]));
+      if (depth == kNone) depth = 0;
+      if (depth > 0) tilesAt(under, depth).mark(tile);
+    }
+    tilesAt(frame, depth).mark(tile);
+  }
+  for (const auto& [depth, tiles] : under) {
+    for (const Box& area : tiles.areas()) redraw.under.push_back({area, depth});
+  }
+  for (const auto& [depth, tiles] : frame) {
+    for (const Box& area : tiles.areas()) redraw.frame.push_back({area, depth});
+  }
+  return redraw;
 }
 
-void cutTo(const DrawList& list, const Box& box, DrawList& part) {
+void KeptFrame::forget() {
+  std::ranges::fill(depths_, kNone);
+}
+
+void cutTo(const DrawList& list, const Box& box, DrawList& part, std::size_t first, std::size_t last) {
   part.clear();
-  std::size_t first = 0;
+  std::size_t vertex = 0;
+  const std::size_t from = first == kNone ? kNone : first * 3, to = last == kNone ? kNone : last * 3;
   for (const Batch& batch : list.batches) {
+    const std::size_t batchEnd = vertex + static_cast<std::size_t>(batch.count);
     int count = 0;
-    for (std::size_t i = first; i + 3 <= first + static_cast<std::size_t>(batch.count); i += 3) {
+    for (std::size_t i = std::max(vertex, from); i + 3 <= batchEnd && i < to; i += 3) {
       const Box bounds = boundsOf(std::span<const Vertex, 3>(list.vertices.data() + i, 3));
       if (bounds.right < box.left || bounds.left > box.right || bounds.bottom < box.top || bounds.top > box.bottom) {
         continue;
@@ -204,7 +305,7 @@ void cutTo(const DrawList& list, const Box& box, DrawList& part) {
       count += 3;
     }
     if (count > 0) part.batches.push_back({batch.texture, batch.composite, count});
-    first += static_cast<std::size_t>(batch.count);
+    vertex = batchEnd;
   }
 }
 

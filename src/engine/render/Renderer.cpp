@@ -43,17 +43,18 @@ SdlPtr<SDL_Texture> createTexture(SDL_Renderer& renderer, int access, int width,
 
 }  // namespace
 
-/// Copies the canvas onto the window as GL copies between framebuffers, which software GL does as fast as memory
-/// moves. Drawn as a texture, it would cost as much as a picture that fills the window.
-struct Renderer::CanvasCopy {
+/// Copies between the window and the targets that keep its pixels as GL copies, which software GL does as fast as
+/// memory moves. Drawn as a texture, the canvas would cost as much as a picture that fills the window.
+struct Renderer::FramebufferCopy {
   void(APIENTRY* getIntegerv)(GLenum, GLint*) = nullptr;
   GLboolean(APIENTRY* isEnabled)(GLenum) = nullptr;
   void(APIENTRY* enable)(GLenum) = nullptr;
   void(APIENTRY* disable)(GLenum) = nullptr;
   PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
   PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+  void(APIENTRY* copyTexSubImage2D)(GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei) = nullptr;
 
-  explicit CanvasCopy(SDL_Renderer& renderer) {
+  explicit FramebufferCopy(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return;
     const auto load = [](auto& function, const char* name) {
@@ -65,12 +66,16 @@ struct Renderer::CanvasCopy {
     load(disable, "glDisable");
     load(bindFramebuffer, "glBindFramebuffer");
     load(blitFramebuffer, "glBlitFramebuffer");
+    load(copyTexSubImage2D, "glCopyTexSubImage2D");
   }
 
-  bool works() const { return getIntegerv && isEnabled && enable && disable && bindFramebuffer && blitFramebuffer; }
+  bool works() const {
+    return getIntegerv && isEnabled && enable && disable && bindFramebuffer && blitFramebuffer && copyTexSubImage2D;
+  }
 
   /// From the canvas, which is the target, onto the window.
   void operator()(SDL_Renderer& renderer, SDL_Texture& canvas, int width, int height) const {
+    // SDL draws all targets of a size through one framebuffer, to which it attaches the target at hand.
     SDL_SetRenderTarget(&renderer, &canvas);
     SDL_RenderFlush(&renderer);
     GLint canvasFramebuffer = 0;
@@ -84,6 +89,20 @@ struct Renderer::CanvasCopy {
     blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (isClipped) enable(GL_SCISSOR_TEST);
+  }
+
+  /// Copies areas of SDL's target, in GL's rows counted from the bottom, into the same places of a texture. False
+  /// where the texture is not laid out as the target is.
+  bool keep(SDL_Renderer& renderer, SDL_Texture& texture, const std::vector<SDL_Rect>& areas) const {
+    SDL_RenderFlush(&renderer);
+    float width = 0, height = 0;
+    if (SDL_GL_BindTexture(&texture, &width, &height) != 0) return false;
+    const bool isPlain = width == 1 && height == 1;
+    for (const SDL_Rect& area : isPlain ? areas : std::vector<SDL_Rect>{}) {
+      copyTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.x, area.y, area.w, area.h);
+    }
+    SDL_GL_UnbindTexture(&texture);
+    return isPlain;
   }
 };
 
@@ -202,7 +221,7 @@ private:
 
 Renderer::Renderer(SDL_Renderer& renderer, bool mayDrawOnWindow)
     : renderer_(renderer),
-      canvasCopy_(std::make_unique<CanvasCopy>(renderer)),
+      framebufferCopy_(std::make_unique<FramebufferCopy>(renderer)),
       windowPixels_(std::make_unique<WindowPixels>(renderer, mayDrawOnWindow)) {}
 
 Renderer::~Renderer() = default;
@@ -217,68 +236,126 @@ void Renderer::draw(const Painter& painter, Millis now) {
   freeUnused();
 }
 
-void Renderer::drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas) {
+void Renderer::drawKept(const Painter& painter, Millis now, const Redraw* redraw) {
   const bool isWindowKept = windowPixels_->holdLastFrame();
   int width = 0, height = 0;
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   const Vec2 size{width, height};
-  double changed = 0;
-  for (const Box& area : areas ? *areas : std::vector<Box>{}) changed += area.width() * area.height();
-  // Where most of the frame changed, drawing it straight onto the window costs less than the canvas and its copy.
-  if (changed > size.x * size.y / 2 || (isWindowKept && !areas)) {
+  if (!redraw) {
+    if (underSize_ != size || !under_) {
+      under_ = framebufferCopy_->works() ? createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, width, height) : nullptr;
+      if (under_) SDL_SetTextureScaleMode(under_.get(), SDL_ScaleModeNearest);
+      underSize_ = size;
+    }
     draw(painter, now);
     isCanvasBehind_ = true;
     return;
   }
+
   drawLayers(painter, now);
+  SDL_Texture* target = nullptr;
+  bool isWhole = false;
   if (isWindowKept) {
     // The window holds the frame last shown, so the parts are drawn again on it, and nothing needs copying.
-    isOnCanvas_ = false;
     isCanvasBehind_ = true;
-    SDL_SetRenderTarget(&renderer_, nullptr);
-    drawParts(painter.screen(), *areas, false);
-    freeUnused();
-    return;
-  }
-  if (std::exchange(isCanvasBehind_, false)) areas = nullptr;
-  if (canvasSize_ != size || !canvas_) {
-    canvas_ = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
-    canvasSize_ = size;
-    areas = nullptr;
-  }
-  isOnCanvas_ = canvas_ != nullptr;
-  SDL_SetRenderTarget(&renderer_, canvas_.get());
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  if (!canvas_) {
-    SDL_RenderClear(&renderer_);
-    submit(painter.screen());
-  } else if (!areas) {
-    SDL_RenderClear(&renderer_);
-    submitToCanvas(painter.screen());
   } else {
-    drawParts(painter.screen(), *areas, true);
+    isWhole = std::exchange(isCanvasBehind_, false);
+    if (canvasSize_ != size || !canvas_) {
+      canvas_ = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+      canvasSize_ = size;
+      isWhole = true;
+    }
+    target = canvas_.get();
+    isWhole = isWhole || !target;
   }
-  if (canvas_) showCanvas();
+  isOnCanvas_ = target != nullptr;
+  Kept kept{size, target != nullptr, under_ && underSize_ == size};
+  SDL_SetRenderTarget(&renderer_, target);
+  const DrawList& screen = painter.screen();
+  if (kept.hasUnder) drawUnder(screen, redraw->under, kept);
+  if (isWhole) {
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer_);
+    submit(screen, kept);
+  } else {
+    drawParts(screen, redraw->frame, kept);
+  }
+  if (target) showCanvas();
   freeUnused();
 }
 
-void Renderer::drawParts(const DrawList& list, const std::vector<Box>& areas, bool isOnCanvas) {
-  for (const Box& area : areas) {
-    const double top = isOnCanvas ? canvasSize_.y - area.bottom : area.top;
-    const SDL_Rect rect{static_cast<int>(area.left), static_cast<int>(top), static_cast<int>(area.width()),
-                        static_cast<int>(area.height())};
-    // SDL clears the whole target whatever the clip, so the area is cleared by filling it.
-    SDL_RenderSetClipRect(&renderer_, &rect);
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(&renderer_, &rect);
-    cutTo(list, area, cut_);
-    if (isOnCanvas) {
-      submitToCanvas(cut_);
-    } else {
-      submit(cut_);
+SDL_Rect Renderer::Kept::rectOf(const Box& area, bool isCountedUpwards) const {
+  const double top = isCountedUpwards ? size.y - area.bottom : area.top;
+  return {static_cast<int>(area.left), static_cast<int>(top), static_cast<int>(area.width()),
+          static_cast<int>(area.height())};
+}
+
+void Renderer::submit(const DrawList& list, const Kept& kept) {
+  if (kept.isUpsideDown) return submitUpsideDown(list, kept.size.y);
+  submit(list);
+}
+
+void Renderer::clear(const Box& area, const Kept& kept) {
+  const SDL_Rect rect = kept.rectOf(area, kept.isUpsideDown);
+  // SDL clears the whole target whatever the clip, so the area is cleared by filling it.
+  SDL_RenderSetClipRect(&renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(&renderer_, &rect);
+}
+
+void Renderer::drawUnder(const DrawList& list, const std::vector<RedrawnPart>& parts, Kept& kept) {
+  if (parts.empty()) return;
+  // Drawn on the target itself, so that they are its very pixels, and copied from there.
+  std::vector<SDL_Rect> areas;
+  for (const RedrawnPart& part : parts) {
+    clear(part.area, kept);
+    cutTo(list, part.area, cut_, 0, part.from);
+    submit(cut_, kept);
+    areas.push_back(kept.rectOf(part.area, true));
+  }
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  if (!framebufferCopy_->keep(renderer_, *under_, areas)) under_.reset(), kept.hasUnder = false;
+}
+
+void Renderer::drawParts(const DrawList& list, const std::vector<RedrawnPart>& parts, const Kept& kept) {
+  // What lies under what moves is copied pixel for pixel, all parts in one go. It is kept in GL's rows, which are
+  // counted from the bottom.
+  copies_.clear();
+  for (const RedrawnPart& part : parts) {
+    if (!kept.hasUnder || part.from == 0) {
+      clear(part.area, kept);
+      continue;
     }
+    const auto corner = [&](double x, double y) {
+      return Vertex{static_cast<float>(x),
+                    static_cast<float>(kept.isUpsideDown ? kept.size.y - y : y),
+                    255,
+                    255,
+                    255,
+                    255,
+                    static_cast<float>(x / kept.size.x),
+                    static_cast<float>((kept.size.y - y) / kept.size.y)};
+    };
+    const Box& area = part.area;
+    const Vertex a = corner(area.left, area.top), b = corner(area.right, area.top);
+    const Vertex c = corner(area.right, area.bottom), d = corner(area.left, area.bottom);
+    copies_.vertices.insert(copies_.vertices.end(), {a, b, c, a, c, d});
+  }
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  if (!copies_.vertices.empty()) {
+    SDL_SetTextureBlendMode(under_.get(), SDL_BLENDMODE_NONE);
+    const Vertex& first = copies_.vertices.front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(&renderer_, under_.get(), &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.r),
+                          kStride, &first.u, kStride, static_cast<int>(copies_.vertices.size()), nullptr, 0, 0);
+  }
+  for (const RedrawnPart& part : parts) {
+    const SDL_Rect rect = kept.rectOf(part.area, kept.isUpsideDown);
+    SDL_RenderSetClipRect(&renderer_, &rect);
+    cutTo(list, part.area, cut_, kept.hasUnder ? part.from : 0);
+    submit(cut_, kept);
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
   // What was not drawn again is still shown, and so are its textures.
@@ -304,19 +381,18 @@ void Renderer::drawLayers(const Painter& painter, Millis now) {
   for (const Layer* layer : painter.layers()) drawLayer(*layer);
 }
 
-void Renderer::submitToCanvas(const DrawList& list) {
-  // GL counts rows upwards on the screen and downwards in a target, and a triangle's edge that runs through the
-  // centres of pixels covers them on one side only. The canvas is drawn upside down, so that every pixel is covered as
-  // it would be on the screen, and shown the right way up.
+void Renderer::submitUpsideDown(const DrawList& list, double height) {
+  // A triangle's edge that runs through the centres of pixels covers them on one side only. Drawn upside down, every
+  // pixel is covered as it would be on the screen, and the target is shown the right way up.
   flipped_.vertices.assign(list.vertices.begin(), list.vertices.end());
   flipped_.batches = list.batches;
-  for (Vertex& vertex : flipped_.vertices) vertex.y = static_cast<float>(canvasSize_.y) - vertex.y;
+  for (Vertex& vertex : flipped_.vertices) vertex.y = static_cast<float>(height) - vertex.y;
   submit(flipped_);
 }
 
 void Renderer::showCanvas() {
-  if (canvasCopy_->works()) {
-    return (*canvasCopy_)(renderer_, *canvas_, static_cast<int>(canvasSize_.x), static_cast<int>(canvasSize_.y));
+  if (framebufferCopy_->works()) {
+    return (*framebufferCopy_)(renderer_, *canvas_, static_cast<int>(canvasSize_.x), static_cast<int>(canvasSize_.y));
   }
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Bitmap.h"
 #include "engine/base/Clock.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sdl.h"
 
@@ -21,11 +22,11 @@ public:
   /// let go.
   void draw(const Painter& painter, Millis now);
 
-  /// Draws a frame again only where it changed. With areas, only they are drawn anew, which makes the same frame when
-  /// they hold all that differs from the frame last shown: on the window itself where it still holds that frame, and
-  /// otherwise on a canvas that keeps it, which is then copied onto the window. Where they are most of the frame, it
-  /// is drawn whole onto the window as `draw` does.
-  void drawKept(const Painter& painter, Millis now, const std::vector<Box>* areas);
+  /// Draws a frame again only where it changed. With a redraw, only its parts are drawn anew, which makes the same
+  /// frame when they hold all that differs from the frame last shown: on the window itself where it still holds that
+  /// frame, and otherwise on a canvas that keeps it, which is then copied onto the window. Without, the frame is drawn
+  /// whole onto the window as `draw` does, and what lies under what moves is drawn anew as the next redraws ask.
+  void drawKept(const Painter& painter, Millis now, const Redraw* redraw);
 
   /// Whether the texture has been made, and is opaque all over.
   bool isOpaque(const TextureRef& texture) const;
@@ -56,29 +57,48 @@ private:
 
   void drawLayers(const Painter& painter, Millis now);
   void drawLayer(const Layer& layer);
-  /// Frames are drawn on a canvas of their own, so that they can be drawn again in parts, and then shown.
-  void submitToCanvas(const DrawList& list);
-  /// Clears each area of the target and draws the list's triangles that reach into it there.
-  void drawParts(const DrawList& list, const std::vector<Box>& areas, bool isOnCanvas);
+  /// GL counts rows upwards on the screen and downwards in a target, so a target that keeps a frame is drawn upside
+  /// down.
+  void submitUpsideDown(const DrawList& list, double height);
+  /// Where a frame is drawn again in parts.
+  struct Kept {
+    Vec2 size;
+    bool isUpsideDown;
+    bool hasUnder;  ///< Whether the pixels under what moves are kept.
+
+    /// In SDL's rows of the target, or in GL's, which are counted from the bottom.
+    SDL_Rect rectOf(const Box& area, bool isCountedUpwards) const;
+  };
+  void submit(const DrawList& list, const Kept& kept);
+  /// Fills an area of the target with the frame's black.
+  void clear(const Box& area, const Kept& kept);
+  /// Draws the parts of the pixels under what moves that the redraw asks for on the target, and keeps a copy.
+  void drawUnder(const DrawList& list, const std::vector<RedrawnPart>& parts, Kept& kept);
+  /// Draws each part of the frame anew on the target: a copy of what lies under what moves there, then the triangles
+  /// from the part's first on that reach into it.
+  void drawParts(const DrawList& list, const std::vector<RedrawnPart>& parts, const Kept& kept);
   void showCanvas();
   void keepStill(Target& target);
   void submit(const DrawList& list);
   SDL_Texture* textureOf(const TextureRef& reference);
   void freeUnused();
 
-  struct CanvasCopy;
+  struct FramebufferCopy;
   struct WindowPixels;
 
   SDL_Renderer& renderer_;
-  std::unique_ptr<CanvasCopy> canvasCopy_;
+  std::unique_ptr<FramebufferCopy> framebufferCopy_;
   std::unique_ptr<WindowPixels> windowPixels_;
   std::unordered_map<const TextureSource*, Texture> textures_;
   std::unordered_map<const Layer*, Target> targets_;
   SdlPtr<SDL_Texture> canvas_;
   Vec2 canvasSize_;
+  /// The pixels under what moves, tile by tile, as the redraws have asked for them since the last frame drawn whole.
+  SdlPtr<SDL_Texture> under_;
+  Vec2 underSize_;
   bool isOnCanvas_ = false;
   bool isCanvasBehind_ = false;  ///< A frame has been drawn on the window since the canvas was.
-  DrawList cut_, flipped_;
+  DrawList cut_, flipped_, copies_;
   long frame_ = 0;
   Millis now_{0};
   double density_ = 0;

@@ -107,6 +107,7 @@ struct Window::Parts {
     std::vector<std::shared_ptr<const TextureSource>> sources;
   };
   std::optional<Shown> shown;
+  KeptFrame kept;
   std::vector<Box> drawnAreas;
 
   /// Whether the frame on the screen can be drawn anew in parts.
@@ -182,19 +183,30 @@ bool Window::show(const Stage& stage) {
   const Vec2 size = pixelSize();
   Painter& painter = parts_->painter;
   painter.paint(stage, size);
-  auto& areas = parts_->drawnAreas;
+  std::optional<Redraw> redraw;
   if (parts_->isKept(size)) {
     const Renderer& renderer = parts_->renderer;
-    areas = changedAreas(parts_->shown->screen, painter.screen(), size,
-                         [&](const Batch& batch) { return renderer.isOpaque(batch.texture); });
-    if (areas.empty() && std::ranges::none_of(painter.layers(), &Layer::hasChanged)) return false;
-    parts_->renderer.drawKept(painter, stage.clock.now(), &areas);
-  } else {
-    areas = {Box::at({}, size)};
-    parts_->renderer.drawKept(painter, stage.clock.now(), nullptr);
+    redraw = parts_->kept.next(parts_->shown->screen, painter.screen(), size,
+                               [&](const Batch& batch) { return renderer.isOpaque(batch.texture); });
+    if (redraw->frame.empty() && std::ranges::none_of(painter.layers(), &Layer::hasChanged)) return false;
+    // Where most of the frame changed, drawing it whole costs less than drawing its parts again.
+    if (redraw->area() > size.x * size.y / 2) redraw.reset();
   }
+  auto& areas = parts_->drawnAreas;
+  areas.clear();
+  if (redraw) {
+    for (const RedrawnPart& part : redraw->frame) areas.push_back(part.area);
+  } else {
+    parts_->kept.forget();
+    areas.push_back(Box::at({}, size));
+  }
+  parts_->renderer.drawKept(painter, stage.clock.now(), redraw ? &*redraw : nullptr);
   present();
-  auto& shown = parts_->shown.emplace(Parts::Shown{size, painter.screen(), {}});
+  // Kept in the same memory from frame to frame.
+  Parts::Shown& shown = parts_->shown ? *parts_->shown : parts_->shown.emplace();
+  shown.size = size;
+  shown.screen = painter.screen();
+  shown.sources.clear();
   for (const Batch& batch : shown.screen.batches) {
     if (batch.texture.source) shown.sources.push_back(batch.texture.source->shared_from_this());
   }
