@@ -12,6 +12,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chef, objectId, facebookId, firs
 namespace {
 
 constexpr int kCurrentVersion = 1;
+/// The fields by which dishes are looked up for every helper and chef.
+constexpr const char* kDishKeys[] = {"objectId", "imgName"};
 
 enum class Need { required, optional };
 
@@ -51,12 +53,23 @@ Catalog::Catalog(const std::filesystem::path& contentFolder, const std::string& 
     readList(folder, "chef", edition, Need::optional).get_to(chefs_);
     readList(folder, "helper", edition, Need::optional).get_to(builtInHelpers_);
     stages_ = stagesOf(levelData_["location"]);
+    for (const char* key : kDishKeys) {
+      auto& index = dishesBy_[key];
+      for (const Json& dish : levelData_["sushi"]) {
+        if (dish.contains(key) && dish[key].is_string()) index.emplace(dish[key].get<std::string>(), &dish);
+      }
+    }
   } catch (const Json::exception& error) {
     throw std::runtime_error("a chef, a helper or a stage in " + folder.string() + " is malformed: " + error.what());
   }
 }
 
 const Json* Catalog::findDish(const char* field, const Json& value) const {
+  if (const auto index = dishesBy_.find(field); index != dishesBy_.end()) {
+    if (!value.is_string()) return nullptr;
+    const auto found = index->second.find(value.get_ref<const std::string&>());
+    return found == index->second.end() ? nullptr : found->second;
+  }
   for (const Json& dish : levelData_["sushi"]) {
     if (dish.contains(field) && dish[field] == value) return &dish;
   }

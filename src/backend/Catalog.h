@@ -38,6 +38,7 @@ class Catalog {
 public:
   /// Throws when a file is missing or malformed. A world may do without chefs, helpers and announcements.
   Catalog(const std::filesystem::path& contentFolder, const std::string& edition);
+  Catalog(const Catalog&) = delete;
 
   const Json& levelData() const { return levelData_; }
   const Json& announcements() const { return announcements_; }
@@ -47,12 +48,14 @@ public:
   /// In the order in which they are played, without the tutorial.
   const std::vector<Stage>& stages() const { return stages_; }
 
-  /// The dish whose `field` has this value, or null.
+  /// The dish whose `field` has this value, or null. By its id or its picture's name, it is found at once.
   const Json* findDish(const char* field, const Json& value) const;
   const Chef* findChef(std::string_view facebookId) const;
 
 private:
   Json levelData_;
+  /// The dishes of `levelData_` by the fields that find them most often, and those fields' texts.
+  std::map<std::string, std::map<std::string, const Json*, std::less<>>, std::less<>> dishesBy_;
   Json announcements_;
   std::vector<Chef> chefs_;
   std::vector<Chef> builtInHelpers_;

@@ -181,13 +181,17 @@ Json User::publicRecord() const {
 Json User::helperRecord(const Catalog& catalog) const {
   Json record = publicRecord();
   addMembers(record, fields, wire::seen::kOnHelperCards);
-  Json& learned = record[accountMember("learnedSushi")];
-  Json dishes = Json::array();
-  for (const Json& pointer : learned) {
-    if (const Json* dish = catalog.findDish(kDishId.data(), pointer[kDishId])) dishes.push_back(*dish);
-  }
-  learned = std::move(dishes);
+  Json& learned = record[accountMember("learnedSushi")] = Json::array();
+  for (const Json* dish : learnedDishes(catalog)) learned.push_back(*dish);
   return record;
+}
+
+std::vector<const Json*> User::learnedDishes(const Catalog& catalog) const {
+  std::vector<const Json*> dishes;
+  for (const Json& pointer : fields.value(accountMember("learnedSushi"), Json::array())) {
+    if (const Json* dish = catalog.findDish(kDishId.data(), pointer[kDishId])) dishes.push_back(dish);
+  }
+  return dishes;
 }
 
 }  // namespace backend

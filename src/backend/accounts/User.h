@@ -34,6 +34,8 @@ struct User {
   Json publicRecord() const;
   /// The public record with what a helper's card shows, the dishes learned as the catalog has them.
   Json helperRecord(const Catalog& catalog) const;
+  /// The catalog's dishes among those that the player learned.
+  std::vector<const Json*> learnedDishes(const Catalog& catalog) const;
 
   /// What its owner sees of the account, without the account's own fields.
   Json ownRecord() const { return shown(*this, view::kOwn); }

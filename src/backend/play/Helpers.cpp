@@ -18,8 +18,9 @@ constexpr int kNearestPlayers = 12;
 
 enum class Closeness { friendlyPlayer, friendlyChef, stranger };
 
+/// One who may help, whose record is made only if offered.
 struct Candidate {
-  Json record;
+  User user;
   Closeness closeness;
   double xpDistance;
 };
@@ -49,19 +50,18 @@ private:
 
 std::vector<Candidate> rankedCandidates(const Context& context, const std::string& askingUserId, const Wish& wish) {
   std::vector<Candidate> candidates;
-  const auto consider = [&](const User& user, Closeness asFriend) {
-    if (wish.ignores(*user.facebookId)) return;
-    Json record = user.helperRecord(context.catalog);
-    if (record["learnedSushi"].empty()) return;
-    const double distance = wish.distanceTo(record["userXp"]);
-    candidates.push_back({std::move(record), wish.names(*user.facebookId) ? asFriend : Closeness::stranger, distance});
+  const auto consider = [&](User user, Closeness asFriend) {
+    if (wish.ignores(*user.facebookId) || user.learnedDishes(context.catalog).empty()) return;
+    const Closeness closeness = wish.names(*user.facebookId) ? asFriend : Closeness::stranger;
+    const double distance = wish.distanceTo(user.experience());
+    candidates.push_back({std::move(user), closeness, distance});
   };
   // A helper needs an identity: it gives the card its picture and the cool-down its key. Each player is considered
   // once, and never the asking one.
   std::set<std::string> seen = {askingUserId};
-  const auto considerAll = [&](const std::vector<User>& users) {
-    for (const User& user : users) {
-      if (seen.insert(user.objectId).second) consider(user, Closeness::friendlyPlayer);
+  const auto considerAll = [&](std::vector<User> users) {
+    for (User& user : users) {
+      if (seen.insert(user.objectId).second) consider(std::move(user), Closeness::friendlyPlayer);
     }
   };
   Store& store = context.store;
@@ -90,7 +90,7 @@ Json proposeHelpers(const Context& context, const std::string& askingUserId, con
   for (Candidate& candidate : rankedCandidates(context, askingUserId, wish)) {
     if (candidate.closeness == Closeness::stranger) ++strangers;
     if (helpers.size() == kMostHelpers || strangers > kMostStrangers) break;
-    helpers.push_back(std::move(candidate.record));
+    helpers.push_back(candidate.user.helperRecord(context.catalog));
   }
   for (const Chef& helper : context.catalog.builtInHelpers()) {
     if (!wish.names(helper.facebookId) || wish.ignores(helper.facebookId)) continue;
