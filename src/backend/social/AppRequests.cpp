@@ -16,6 +16,8 @@ struct AppRequest {
   /// Numbered by the store.
   std::string id;
   std::string sender;
+  /// As the query reads it beside the request: empty for a chef, whose name the content gives.
+  std::string senderName;
   /// The recipient.
   std::string owner;
   std::string data;
@@ -27,6 +29,7 @@ struct AppRequest {
     using part::kInserted;
     return std::tuple{storedAndSent(&AppRequest::id, "id"),
                       stored(&AppRequest::sender, "sender", kInserted),
+                      stored(&AppRequest::senderName, "senderName"),
                       stored(&AppRequest::owner, "owner", kInserted),
                       storedAndSent(&AppRequest::data, "data", kInserted),
                       storedAndSent(&AppRequest::message, "message", kInserted),
@@ -56,9 +59,17 @@ Json AppRequests::send(const Person& sender, const Parameters& form) {
 
 Json AppRequests::receivedBy(const Person& person) {
   Json records = Json::array();
-  for (const auto& request :
-       store_.all<AppRequest>("SELECT * FROM appRequest WHERE owner = ? ORDER BY id DESC", person.id)) {
-    const auto sender = people_.find(request.sender);
+  // The senders' names with them, in one query.
+  for (const auto& request : store_.all<AppRequest>(
+           "SELECT appRequest.*, identity.name AS senderName FROM appRequest"
+           " LEFT JOIN identity ON identity.id = appRequest.sender WHERE owner = ? ORDER BY appRequest.id DESC",
+           person.id)) {
+    std::optional<Person> sender;
+    if (!request.senderName.empty()) {
+      sender = Person{.id = request.sender, .name = request.senderName};
+    } else if (context_.catalog.findChef(request.sender)) {
+      sender = people_.find(request.sender);
+    }
     if (!sender) continue;  // A chef who has since left the content files.
     Json& record = records.emplace_back(shown(request));
     record["from"] = shown(*sender);
