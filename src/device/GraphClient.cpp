@@ -59,8 +59,13 @@ void GraphClient::login(const std::string&, const std::vector<std::string>&, con
 /// Never founds an identity: a new one would sign a linked game in to an empty account.
 void GraphClient::resumeIdentity(const std::string& name) {
   credentials_.load(secretName(name), scope_, [this](const auto& secret) {
-    secret ? openSession({{"secret", *secret}}) : endLogin({Phase::LoginFailed});
+    secret ? openSession({{"secret", *secret}}) : forgetIdentity();
   });
+}
+
+/// Nothing can open the identity's session again. The next login asks for a name again, and founds a new one.
+void GraphClient::forgetIdentity() {
+  endLogin({box_.remove(kNameKey) ? Phase::IdentityGone : Phase::LoginFailed});
 }
 
 void GraphClient::adoptIdentity(const std::string& name) {
@@ -76,11 +81,8 @@ void GraphClient::adoptIdentity(const std::string& name) {
 
 void GraphClient::openSession(const Parameters& form) {
   request({"session", "POST", form}, scope_, [this, form](const SocialAnswer& answer) {
-    // The network has lost the identity. The next login asks for a name again, and founds a new one.
-    if (!form.contains("name") && answer.status >= 400 && answer.status < 500) {
-      if (!box_.remove(kNameKey)) return endLogin({Phase::LoginFailed});
-      return endLogin({Phase::IdentityGone});
-    }
+    // The network has lost the identity.
+    if (!form.contains("name") && answer.status >= 400 && answer.status < 500) return forgetIdentity();
     const SocialLogin login = loginOf(answer);
     const bool mustRemember = login.succeeded() && form.contains("name");
     if (mustRemember && !box_.set(kNameKey, form.at("name"))) return endLogin({Phase::LoginFailed});

@@ -31,6 +31,7 @@ public:
 
 private:
   void resumeIdentity(const std::string& name);
+  void forgetIdentity();
   void adoptIdentity(const std::string& name);
   void openSession(const Parameters& form);
   void endLogin(const SocialLogin& login);

@@ -12,7 +12,7 @@
 namespace device {
 
 struct SocialLogin {
-  /// `IdentityGone`: the network no longer knows the identity that this device signed in with, and never will again.
+  /// `IdentityGone`: the identity that this device signed in with is lost for good, to the network or to the device.
   enum class Phase { Login, LoginFailed, LoginCancelled, Logout, IdentityGone };
 
   Phase phase = Phase::LoginFailed;

@@ -257,11 +257,13 @@ auto progressOf(DbManager& db) {
                     snapshots.ownedDeco, snapshots.ownedIngredient, snapshots.sushiLevel);
 }
 
+/// What loses a player's account for good.
+const std::pair<const char*, std::function<void(GameRig&)>> kAccountLosses[] = {
+    {"the server's file", [](GameRig& rig) { std::filesystem::remove(serverFile(rig)); }},
+    {"the password", [](GameRig& rig) { rig.phone.credentials.secrets.clear(); }}};
+
 TEST(BundledServer, AnAccountThatIsGoneIsMadeAnewFromTheSavedGameAndThePlayerIsToldOnce) {
-  const std::pair<const char*, std::function<void(GameRig&)>> losses[] = {
-      {"the server's file", [](GameRig& rig) { std::filesystem::remove(serverFile(rig)); }},
-      {"the password", [](GameRig& rig) { rig.phone.credentials.secrets.clear(); }}};
-  for (const auto& [lost, lose] : losses) {
+  for (const auto& [lost, lose] : kAccountLosses) {
     SCOPED_TRACE(lost);
     GameRig rig({.usesBundledServer = true});
     rig.launchToDoors();
@@ -307,40 +309,43 @@ TEST(BundledServer, AnAccountThatIsGoneIsMadeAnewFromTheSavedGameAndThePlayerIsT
   }
 }
 
-// The social network's identities are kept in the same file, so a linked player loses the identity with the account.
+// The social network keeps its identities in the server's file, and the device their secrets with the password.
 TEST(BundledServer, ALinkedPlayerWhoseAccountIsGoneIsMadeAnewFromTheSavedGameAndMayLinkAgain) {
-  GameRig rig({.usesBundledServer = true});
-  rig.launchToHub();
-  linkAccount(rig, "Ann");
-  ASSERT_TRUE(rig.db().isFacebookLogin());
-  earn(rig.db(), Currency::Coin, 777);
-  changeStock(rig.db(), "ingredient_3", 30);
-  rig.launchToDoors();
-  const std::string account = rig.state().loginUser.value().objectId;
-  const auto progress = progressOf(rig.db());
+  for (const auto& [lost, lose] : kAccountLosses) {
+    SCOPED_TRACE(lost);
+    GameRig rig({.usesBundledServer = true});
+    rig.launchToHub();
+    linkAccount(rig, "Ann");
+    ASSERT_TRUE(rig.db().isFacebookLogin());
+    earn(rig.db(), Currency::Coin, 777);
+    changeStock(rig.db(), "ingredient_3", 30);
+    rig.launchToDoors();
+    const std::string account = rig.state().loginUser.value().objectId;
+    const auto progress = progressOf(rig.db());
 
-  rig.quit();
-  std::filesystem::remove(serverFile(rig));
-  rig.launchToDoors();
-  ASSERT_TRUE(rig.state().loginUser);
-  const std::string renewed = rig.state().loginUser->objectId;
-  EXPECT_NE(renewed, account);
-  EXPECT_EQ(rig.phone.alerts.current().message, rig.text("accountrenewed"));
-  rig.phone.alerts.answer(0);
-  EXPECT_FALSE(rig.db().isFacebookLogin());
-  EXPECT_EQ(progressOf(rig.db()), progress);
+    rig.quit();
+    lose(rig);
+    rig.launchToDoors();
+    ASSERT_TRUE(rig.state().loginUser);
+    const std::string renewed = rig.state().loginUser->objectId;
+    EXPECT_NE(renewed, account);
+    EXPECT_EQ(rig.phone.alerts.current().message, rig.text("accountrenewed"));
+    rig.phone.alerts.answer(0);
+    EXPECT_FALSE(rig.db().isFacebookLogin());
+    EXPECT_EQ(progressOf(rig.db()), progress);
 
-  rig.launchToHub();
-  EXPECT_EQ(rig.state().loginUser.value().objectId, renewed);
-  // The hub offers the link and its reward again.
-  linkAccount(rig, "Ann");
-  EXPECT_TRUE(rig.db().isFacebookLogin());
-  rig.launchToDoors();
-  EXPECT_EQ(rig.state().loginUser.value().objectId, renewed);
-  auto linked = progress;
-  std::get<1>(linked) += rig.game().config.levelDesign.facebookLoginReward;
-  EXPECT_EQ(progressOf(rig.db()), linked);
-  EXPECT_EQ(rig.phone.alerts.asked.size(), 1u);
+    rig.launchToHub();
+    EXPECT_EQ(rig.state().loginUser.value().objectId, renewed);
+    // The hub offers the link and its reward again.
+    linkAccount(rig, "Ann");
+    EXPECT_TRUE(rig.db().isFacebookLogin());
+    rig.launchToDoors();
+    EXPECT_EQ(rig.state().loginUser.value().objectId, renewed);
+    auto linked = progress;
+    std::get<1>(linked) += rig.game().config.levelDesign.facebookLoginReward;
+    EXPECT_EQ(progressOf(rig.db()), linked);
+    EXPECT_EQ(rig.phone.alerts.asked.size(), 1u);
+  }
 }
 
 TEST(BundledServer, AFileOfAccountsThatCannotBeOpenedIsNamedAndTheSavedGamePlaysOn) {

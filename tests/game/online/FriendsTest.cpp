@@ -231,12 +231,17 @@ TEST_F(FriendsTest, WithoutAnAccountALinkFailsBeforeAskingAnything) {
   EXPECT_THAT(ann.phone.socialSheets.names.asked, IsEmpty());
 }
 
+// Nothing can open the identity again, and the saved game goes into an account of its own.
 TEST_F(FriendsTest, ALostSecretNeverBecomesANewEmptyAccount) {
+  ann.play(100, "nigiri_1");
   ann.link();
+  const auto progress = ann.progress();
+  const std::string linked = ann.online().parse.userId();
   ann.phone.credentials.secrets.clear();
-  EXPECT_FALSE(ann.restart());
-  EXPECT_THAT(ann.phone.credentials.secrets, IsEmpty());
-  EXPECT_EQ(ann.inbox(), std::nullopt);
+  EXPECT_TRUE(ann.restart());
+  EXPECT_NE(ann.online().parse.userId(), linked);
+  EXPECT_FALSE(ann.db().isFacebookLogin());
+  EXPECT_EQ(ann.progress(), progress);
 }
 
 TEST_F(FriendsTest, ARequestIsAnsweredByAGiftAndDeleted) {
