@@ -8,6 +8,7 @@
 #include "backend/play/Helpers.h"
 #include "backend/play/HighScores.h"
 #include "wire/Account.h"
+#include "wire/Play.h"
 
 namespace backend {
 namespace {
@@ -37,7 +38,9 @@ std::string methodOf(const Request& request) {
 }  // namespace
 
 RestApi::RestApi(const Context& context)
-    : context_(context), accounts_(context), levelData_(Response::json({{"result", context.catalog.levelData()}})) {}
+    : context_(context),
+      accounts_(context),
+      levelData_(Response::json({{wire::kFunctionResult, context.catalog.levelData()}})) {}
 
 bool RestApi::checksPassword(const std::string& path, const Request& request) const {
   const std::string method = methodOf(request);
@@ -90,13 +93,13 @@ Response RestApi::answer(const std::string& path, const Request& request, const 
   }
   if (method == "GET" && steps[0] == "classes") {
     const Parameters form = overridden ? Parameters::fromForm(request.body) : request.query;
-    return Response::json({{"results", limited(query(name, form), form["limit"])}});
+    return Response::json({{wire::query::kResults, limited(query(name, form), form["limit"])}});
   }
   if (method == "POST" && steps[0] == "functions") {
     const Json parameters = parseObject(request.body);
     // Forced or not, all of it: an edited file then reaches every player at their next start.
     if (name == "levelData") return levelData_;
-    return Response::json({{"result", call(name, parameters, user)}});
+    return Response::json({{wire::kFunctionResult, call(name, parameters, user)}});
   }
   throw Refusal::unknownPath();
 }
@@ -110,16 +113,20 @@ void RestApi::checkKeys(const Request& request) const {
 
 Json RestApi::query(const std::string& className, const Parameters& form) {
   if (className == "Announcement") return context_.catalog.announcements();
-  if (className == "HighScore") return queryHighScores(context_, parseObject(form["where"]), form["include"] == "user");
+  if (className == "HighScore") {
+    using namespace wire::query;
+    return queryHighScores(context_, parseObject(form[kWhere]),
+                           form[kInclude] == sqlite::wireName(&wire::HighScore<Json>::user));
+  }
   throw Refusal::unknownPath();
 }
 
 Json RestApi::call(const std::string& function, const Json& parameters, const std::optional<User>& user) {
   if (function == "getHelpers") return proposeHelpers(context_, user ? user->objectId : "", parameters);
   if (function == "submitHighScore") {
-    submitHighScores(context_, signedIn(user), listOf(parameters, "stageResults"));
+    submitHighScores(context_, signedIn(user), listOf(parameters, wire::kStageResults));
   } else if (function == "inviteFriends") {
-    accounts_.acceptInvitation(signedIn(user), textOf(parameters, "inviteCode"));
+    accounts_.acceptInvitation(signedIn(user), textOf(parameters, sqlite::wireName(&wire::Invitation::inviteCode)));
   } else {
     throw Refusal::unknownPath();
   }

@@ -4,11 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "wire/Social.h"
+
 namespace device {
 namespace {
 
 using Json = nlohmann::json;
 using Phase = SocialLogin::Phase;
+using sqlite::wireName;
+
+const std::string kTo(wireName(&wire::RequestForm::to));
+const std::string kMessage(wireName(&wire::RequestForm::message));
+const std::string kSecret(wireName(&wire::SignIn::secret));
+const std::string kName(wireName(&wire::SignIn::name));
 
 constexpr char kNameKey[] = "displayName";
 constexpr std::size_t kSecretDigits = 64;
@@ -17,7 +25,8 @@ constexpr engine::Millis kTimeout = 7s;
 SocialLogin loginOf(const SocialAnswer& answer) {
   try {
     const Json session = Json::parse(answer.response);
-    return {Phase::Login, session.at("access_token"), session.at("expires_at")};
+    return {Phase::Login, session.at(wireName(&wire::Session::accessToken)),
+            session.at(wireName(&wire::Session::expiresAt))};
   } catch (const Json::exception&) {
     return {Phase::LoginFailed};
   }
@@ -28,10 +37,10 @@ std::optional<std::vector<FriendChoice>> choicesOf(const SocialAnswer& friends, 
   try {
     const Json answer = Json::parse(friends.response);
     std::vector<FriendChoice> choices;
-    for (const Json& person : answer.at("data")) {
-      const std::string id = person.at("id");
+    for (const Json& person : answer.at(wire::kData)) {
+      const std::string id = person.at(wireName(&wire::Profile::id));
       const bool named = ("," + to + ",").find("," + id + ",") != std::string::npos;
-      if (named || to.empty()) choices.push_back({id, person.at("name"), named});
+      if (named || to.empty()) choices.push_back({id, person.at(wireName(&wire::Profile::name)), named});
     }
     return choices;
   } catch (const Json::exception&) {
@@ -59,7 +68,7 @@ void GraphClient::login(const std::string&, const std::vector<std::string>&, con
 /// Never founds an identity: a new one would sign a linked game in to an empty account.
 void GraphClient::resumeIdentity(const std::string& name) {
   credentials_.load(secretName(name), scope_, [this](const auto& secret) {
-    secret ? openSession({{"secret", *secret}}) : forgetIdentity();
+    secret ? openSession({{kSecret, *secret}}) : forgetIdentity();
   });
 }
 
@@ -70,11 +79,11 @@ void GraphClient::forgetIdentity() {
 
 void GraphClient::adoptIdentity(const std::string& name) {
   credentials_.load(secretName(name), scope_, [this, name](const auto& known) {
-    if (known) return openSession({{"secret", *known}, {"name", name}});
+    if (known) return openSession({{kSecret, *known}, {kName, name}});
     // Stored before it is used, or an account could be linked to a secret that nobody has.
     const std::string secret = random_.hex(kSecretDigits);
     credentials_.store(secretName(name), secret, scope_, [this, name, secret](bool stored) {
-      stored ? openSession({{"secret", secret}, {"name", name}}) : endLogin({Phase::LoginFailed});
+      stored ? openSession({{kSecret, secret}, {kName, name}}) : endLogin({Phase::LoginFailed});
     });
   });
 }
@@ -82,10 +91,10 @@ void GraphClient::adoptIdentity(const std::string& name) {
 void GraphClient::openSession(const Parameters& form) {
   request({"session", "POST", form}, scope_, [this, form](const SocialAnswer& answer) {
     // The network has lost the identity.
-    if (!form.contains("name") && answer.status >= 400 && answer.status < 500) return forgetIdentity();
+    if (!form.contains(kName) && answer.status >= 400 && answer.status < 500) return forgetIdentity();
     const SocialLogin login = loginOf(answer);
-    const bool mustRemember = login.succeeded() && form.contains("name");
-    if (mustRemember && !box_.set(kNameKey, form.at("name"))) return endLogin({Phase::LoginFailed});
+    const bool mustRemember = login.succeeded() && form.contains(kName);
+    if (mustRemember && !box_.set(kNameKey, form.at(kName))) return endLogin({Phase::LoginFailed});
     endLogin(login);
   });
 }
@@ -127,10 +136,11 @@ void GraphClient::showDialog(const SocialDialog& dialog, const engine::Scope& ow
 void GraphClient::showRequestDialog(Parameters form, const OnAnswer& onAnswer) {
   const auto send = [this, form, onAnswer](const std::vector<std::string>& ids) mutable {
     if (ids.empty()) return onAnswer({.isError = true});
-    form["to"] = commaSeparated(ids);
+    form[kTo] = commaSeparated(ids);
     request({"me/apprequests", "POST", form}, scope_, onAnswer);
   };
-  request({"me/friends"}, scope_, [this, message = form["message"], to = form["to"], send, onAnswer](auto& friends) {
+  const std::string message = form[kMessage], to = form[kTo];
+  request({"me/friends"}, scope_, [this, message, to, send, onAnswer](auto& friends) {
     const auto choices = choicesOf(friends, to);
     if (!choices) return onAnswer({.isError = true});
     sheets_.pickRecipients({message, *choices}, scope_, send);
@@ -138,9 +148,11 @@ void GraphClient::showRequestDialog(Parameters form, const OnAnswer& onAnswer) {
 }
 
 void GraphClient::showFeedDialog(Parameters form, const OnAnswer& onAnswer) {
-  sheets_.confirmPost({form["caption"], form["link"]}, scope_, [this, form, onAnswer](bool confirmed) {
-    confirmed ? request({"me/feed", "POST", form}, scope_, onAnswer) : onAnswer({.isError = true});
-  });
+  sheets_.confirmPost(
+      {form[std::string(wireName(&wire::PostForm::caption))], form[std::string(wireName(&wire::PostForm::link))]},
+      scope_, [this, form, onAnswer](bool confirmed) {
+        confirmed ? request({"me/feed", "POST", form}, scope_, onAnswer) : onAnswer({.isError = true});
+      });
 }
 
 }  // namespace device

@@ -146,6 +146,17 @@ consteval std::string_view accountMember(std::string_view name) {
   throw "not a member of an account";
 }
 
+/// What a refused request is answered with: one of the server's codes, and why in words.
+struct Failure {
+  int code = 0;
+  std::string error;
+
+  static constexpr auto fieldList() {
+    using namespace sqlite::field;
+    return std::tuple{sent(&Failure::code, "code", kRequired), sent(&Failure::error, "error")};
+  }
+};
+
 /// A change that adds to a member instead of replacing it: `{"__op": "Increment", "amount": 5}`, or
 /// `{"__op": "AddUnique", "objects": [...]}`, which adds to a list what it lacks.
 namespace change {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/base/Text.h"
+#include "wire/Account.h"
 
 namespace backend {
 namespace {
@@ -66,7 +67,10 @@ Response Response::json(const Json& value, int status) {
 }
 
 Response Refusal::response() const {
-  return Response::json({{"code", static_cast<int>(code_)}, {"error", what()}}, statusOf(code_));
+  using sqlite::wireName;
+  return Response::json(
+      {{wireName(&wire::Failure::code), static_cast<int>(code_)}, {wireName(&wire::Failure::error), what()}},
+      statusOf(code_));
 }
 
 }  // namespace backend

@@ -4,6 +4,7 @@
 
 #include "backend/accounts/User.h"
 #include "backend/base/Input.h"
+#include "wire/Play.h"
 
 namespace backend {
 namespace {
@@ -15,6 +16,8 @@ constexpr std::size_t kMostStrangers = 3;
 /// Players whose experience lies nearest to the wanted, on either side of its lower end, among whom the strangers are
 /// chosen.
 constexpr int kNearestPlayers = 12;
+
+using sqlite::wireName;
 
 enum class Closeness { friendlyPlayer, friendlyChef, stranger };
 
@@ -29,10 +32,10 @@ struct Candidate {
 class Wish {
 public:
   explicit Wish(const Json& parameters)
-      : ignored_(textsOf(parameters, "ignoreList")),
-        friends_(textsOf(parameters, "facebookList")),
-        minXp_(numberOf(parameters, "minXp")),
-        maxXp_(numberOf(parameters, "maxXp")) {}
+      : ignored_(textsOf(parameters, wireName(&wire::HelperWish::ignoreList))),
+        friends_(textsOf(parameters, wireName(&wire::HelperWish::facebookList))),
+        minXp_(numberOf(parameters, wireName(&wire::HelperWish::minXp))),
+        maxXp_(numberOf(parameters, wireName(&wire::HelperWish::maxXp))) {}
 
   bool ignores(const std::string& id) const { return std::ranges::count(ignored_, id) > 0; }
   bool names(const std::string& id) const { return std::ranges::count(friends_, id) > 0; }

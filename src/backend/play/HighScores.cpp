@@ -4,9 +4,14 @@
 
 #include "backend/base/Input.h"
 #include "backend/base/Text.h"
+#include "wire/Play.h"
 
 namespace backend {
 namespace {
+
+using sqlite::wireName;
+/// A row as a leaderboard shows it, its player as the query asks.
+using Shown = wire::HighScore<Json>;
 
 /// No answer starts on another player once it holds this many rows.
 constexpr std::size_t kEnoughRows = 10'000;
@@ -22,9 +27,9 @@ struct HighScore {
     using namespace sqlite::field;
     using part::kInserted;
     return std::tuple{stored(&HighScore::userId, "userId", kInserted),
-                      storedAndSent(&HighScore::regionId, "regionId", kInserted),
-                      storedAndSent(&HighScore::totalXp, "totalXp", kInserted),
-                      storedAndSent(&HighScore::beatBoss, "beatBoss", kInserted)};
+                      sqlite::Field(&HighScore::regionId, "regionId", wireName(&Shown::regionId), kInserted),
+                      sqlite::Field(&HighScore::totalXp, "totalXp", wireName(&Shown::totalXp), kInserted),
+                      sqlite::Field(&HighScore::beatBoss, "beatBoss", wireName(&Shown::beatBoss), kInserted)};
   }
 };
 
@@ -55,13 +60,16 @@ struct Wanted {
 };
 
 Wanted wantedBy(const Json& condition) {
-  const Json& where = member(member(member(condition, "user"), "$inQuery"), "where");
+  using namespace wire::query;
+  using wire::accountMember;
+  const Json& where = member(member(member(condition, wireName(&Shown::user)), kInQuery), kWhere);
   Wanted wanted;
-  for (const Json& choice : where.contains("$or") ? listOf(where, "$or") : Json::array({where})) {
-    if (choice.contains("objectId")) {
-      wanted.objectIds.push_back(textOf(choice, "objectId"));
+  for (const Json& choice : where.contains(kOr) ? listOf(where, kOr) : Json::array({where})) {
+    if (choice.contains(accountMember("objectId"))) {
+      wanted.objectIds.push_back(textOf(choice, accountMember("objectId")));
     } else {
-      std::ranges::move(textsOf(member(choice, "facebookId"), "$in"), std::back_inserter(wanted.facebookIds));
+      std::ranges::move(textsOf(member(choice, accountMember("facebookId")), kIn),
+                        std::back_inserter(wanted.facebookIds));
     }
   }
   return wanted;
@@ -71,10 +79,11 @@ Wanted wantedBy(const Json& condition) {
 
 void submitHighScores(const Context& context, const User& user, const Json& stageResults) {
   for (const Json& result : stageResults) {
-    const std::string regionId = textOf(result, "regionId");
-    const Json beatBoss = result.value("beatBoss", Json(false));
+    const std::string regionId = textOf(result, wireName(&wire::StageResult::regionId));
+    const Json beatBoss = result.value(wireName(&wire::StageResult::beatBoss), Json(false));
     if (!isRegionId(regionId) || !beatBoss.is_boolean()) throw Refusal(ErrorCode::wrongType, "malformed stage result");
-    const HighScore score{user.objectId, regionId, numberOf(result, "newXp"), beatBoss.get<bool>()};
+    const HighScore score{user.objectId, regionId, numberOf(result, wireName(&wire::StageResult::newXp)),
+                          beatBoss.get<bool>()};
     // The better score stays, and a boss once beaten.
     context.store.run(insertion(
         "highScore", score,
@@ -87,10 +96,11 @@ Json queryHighScores(const Context& context, const Json& condition, bool include
   Json rows = Json::array();
   const auto add = [&](const User& user, const std::vector<HighScore>& scores) {
     const Json player =
-        includeUser ? user.publicRecord() : shown(wire::Pointer{.className = "_User", .objectId = user.objectId});
+        includeUser ? user.publicRecord()
+                    : shown(wire::Pointer{.className = std::string(wire::kUserClass), .objectId = user.objectId});
     for (const HighScore& score : scores) {
       rows.push_back(shown(score));
-      rows.back()["user"] = player;
+      rows.back()[wireName(&Shown::user)] = player;
     }
   };
 

@@ -11,6 +11,8 @@ namespace {
 constexpr int kRequestsKept = 200;
 constexpr std::string_view kAsking = "request";
 
+using sqlite::wireName;
+
 /// A request or a gift, kept until its recipient deletes it.
 struct AppRequest {
   /// Numbered by the store.
@@ -27,22 +29,24 @@ struct AppRequest {
   static constexpr auto fieldList() {
     using namespace sqlite::field;
     using part::kInserted;
-    return std::tuple{storedAndSent(&AppRequest::id, "id"),
+    using Shown = wire::AppRequest;
+    return std::tuple{sqlite::Field(&AppRequest::id, "id", wireName(&Shown::id)),
                       stored(&AppRequest::sender, "sender", kInserted),
                       stored(&AppRequest::senderName, "senderName"),
                       stored(&AppRequest::owner, "owner", kInserted),
-                      storedAndSent(&AppRequest::data, "data", kInserted),
-                      storedAndSent(&AppRequest::message, "message", kInserted),
-                      sqlite::Field(&AppRequest::createdAt, "createdAt", "created_time", kInserted | show::kGraphDate)};
+                      sqlite::Field(&AppRequest::data, "data", wireName(&Shown::data), kInserted),
+                      sqlite::Field(&AppRequest::message, "message", wireName(&Shown::message), kInserted),
+                      sqlite::Field(&AppRequest::createdAt, "createdAt", wireName(&Shown::createdTime),
+                                    kInserted | show::kGraphDate)};
   }
 };
 
 }  // namespace
 
 Json AppRequests::send(const Person& sender, const Parameters& form) {
-  const std::string data = textOf(form, "data");
-  const std::string message = textOf(form, "message");
-  const auto named = split(form["to"], ',');
+  const std::string data = textOf(form, wireName(&wire::RequestForm::data));
+  const std::string message = textOf(form, wireName(&wire::RequestForm::message));
+  const auto named = split(form[wireName(&wire::RequestForm::to)], ',');
   const std::set<std::string> recipients(named.begin(), named.end());
   if (recipients.empty()) throw Refusal(ErrorCode::wrongType, "a request needs a recipient");
 
@@ -54,7 +58,7 @@ Json AppRequests::send(const Person& sender, const Parameters& form) {
       deliver(id, sender.id, "send" + data.substr(kAsking.size()), "With the chef's compliments!");
     }
   }
-  return {{"to", recipients}};
+  return {{wireName(&wire::RequestForm::to), recipients}};
 }
 
 Json AppRequests::receivedBy(const Person& person) {
@@ -72,7 +76,7 @@ Json AppRequests::receivedBy(const Person& person) {
     }
     if (!sender) continue;  // A chef who has since left the content files.
     Json& record = records.emplace_back(shown(request));
-    record["from"] = shown(*sender);
+    record[wireName(&wire::AppRequest::from)] = shown(sender->shortProfile());
   }
   return records;
 }
@@ -81,9 +85,11 @@ Json AppRequests::deleteBatch(const Person& person, const Json& batch) {
   if (!batch.is_array()) throw Refusal(ErrorCode::wrongType, "a batch must be a list");
   Json outcomes = Json::array();
   for (const Json& entry : batch) {
-    if (textOf(entry, "method") != "DELETE") throw Refusal(ErrorCode::wrongType, "a batch can only delete");
+    if (textOf(entry, wireName(&wire::BatchStep::method)) != wire::BatchStep().method) {
+      throw Refusal(ErrorCode::wrongType, "a batch can only delete");
+    }
     const bool deleted = store_.any("DELETE FROM appRequest WHERE id = ? AND owner = ? RETURNING 1",
-                                    textOf(entry, "relative_url"), person.id);
+                                    textOf(entry, wireName(&wire::BatchStep::relativeUrl)), person.id);
     outcomes.push_back({{"code", deleted ? 200 : 404}});
   }
   return outcomes;

@@ -14,6 +14,8 @@ constexpr int kPlayerPictures = 6;
 constexpr int kPostsKept = 100;
 constexpr std::string_view kBearer = "Bearer ";
 
+using sqlite::wireName;
+
 /// A post on a person's own feed.
 struct Post {
   /// Numbered by the store.
@@ -50,17 +52,19 @@ Response GraphApi::answer(const std::string& path, const Request& request) {
   if (reading && path.ends_with("/picture")) return picture(path.substr(0, path.rfind('/')));
 
   const Parameters form = Parameters::fromForm(request.body);
-  if (!reading && path == "session") return Response::json(people_.logIn(form["secret"], form["name"]));
+  if (!reading && path == "session") {
+    return Response::json(people_.logIn(form[wireName(&wire::SignIn::secret)], form[wireName(&wire::SignIn::name)]));
+  }
 
   const Person me = people_.ownerOfToken(tokenOf(request));
   return Response::json(reading ? get(me, path) : post(me, path, form));
 }
 
 Json GraphApi::get(const Person& me, const std::string& path) {
-  if (path == "me") return me.record();
+  if (path == "me") return shown(me.profile());
   Json data = Json::array();
   if (path == "me/friends") {
-    for (const Person& person : people_.friendsOf(me)) data.push_back(person.record());
+    for (const Person& person : people_.friendsOf(me)) data.push_back(shown(person.profile()));
   } else if (path == "me/apprequests") {
     data = requests_.receivedBy(me);
   } else if (path == "me/feed") {
@@ -70,14 +74,19 @@ Json GraphApi::get(const Person& me, const std::string& path) {
   } else {
     throw Refusal::unknownPath();
   }
-  return {{"data", std::move(data)}};
+  return {{wire::kData, std::move(data)}};
 }
 
 Json GraphApi::post(const Person& me, const std::string& path, const Parameters& form) {
-  if (path.empty()) return requests_.deleteBatch(me, parseJson(form["batch"]));
+  if (path.empty()) return requests_.deleteBatch(me, parseJson(form[wire::kBatch]));
   if (path == "me/apprequests") return requests_.send(me, form);
-  if (path == "me/feed") return publish(me, "link", textOf(form, "caption"), textOf(form, "link"));
-  if (path.starts_with("me/") && path.ends_with(":learn")) return publish(me, "learn", "", textOf(form, "sushi"));
+  if (path == "me/feed") {
+    return publish(me, "link", textOf(form, wireName(&wire::PostForm::caption)),
+                   textOf(form, wireName(&wire::PostForm::link)));
+  }
+  if (path.starts_with("me/") && path.ends_with(":learn")) {
+    return publish(me, "learn", "", textOf(form, wireName(&wire::LearnedStory::sushi)));
+  }
   throw Refusal::unknownPath();
 }
 

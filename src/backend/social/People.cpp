@@ -32,12 +32,10 @@ std::string tidied(const std::string& name) {
 
 }  // namespace
 
-Json Person::record() const {
-  Json record = shown(*this);
+wire::Profile Person::profile() const {
   // A single word serves as both: leaderboards show the first name and helper cards the last.
-  record["first_name"] = name.substr(0, name.find(' '));
-  record["last_name"] = name.substr(name.find(' ') + 1);
-  return record;
+  return {
+      .id = id, .name = name, .firstName = name.substr(0, name.find(' ')), .lastName = name.substr(name.find(' ') + 1)};
 }
 
 Json People::logIn(const std::string& secret, const std::string& name) {

@@ -2,13 +2,16 @@
 
 #include "backend/Context.h"
 #include "backend/Records.h"
+#include "wire/Social.h"
 
 namespace backend {
 
 /// A player's identity on the social network, or a chef's.
 struct Person {
-  /// What others see of the person: its fields in JSON, and the first and the last name.
-  Json record() const;
+  /// What others see of the person, with the first and the last name.
+  wire::Profile profile() const;
+  /// Only the id and the name.
+  wire::Profile shortProfile() const { return {.id = id, .name = name}; }
 
   std::string id;
   std::string name;
@@ -20,7 +23,7 @@ struct Person {
   static constexpr auto fieldList() {
     using namespace sqlite::field;
     using part::kInserted;
-    return std::tuple{storedAndSent(&Person::id, "id", kInserted), storedAndSent(&Person::name, "name", kInserted),
+    return std::tuple{stored(&Person::id, "id", kInserted), stored(&Person::name, "name", kInserted),
                       stored(&Person::secretDigest, "secretDigest", kInserted),
                       stored(&Person::seenAt, "seenAt", kInserted)};
   }
@@ -38,10 +41,12 @@ struct AccessToken {
   static constexpr auto fieldList() {
     using namespace sqlite::field;
     using part::kInserted;
-    return std::tuple{sqlite::Field(&AccessToken::owner, "owner", "id", kInserted),
-                      sent(&AccessToken::token, "access_token"),
-                      stored(&AccessToken::tokenDigest, "tokenDigest", kInserted),
-                      sqlite::Field(&AccessToken::expiresAt, "expiresAt", "expires_at", kInserted)};
+    using sqlite::wireName;
+    return std::tuple{
+        sqlite::Field(&AccessToken::owner, "owner", wireName(&wire::Session::id), kInserted),
+        sent(&AccessToken::token, wireName(&wire::Session::accessToken)),
+        stored(&AccessToken::tokenDigest, "tokenDigest", kInserted),
+        sqlite::Field(&AccessToken::expiresAt, "expiresAt", wireName(&wire::Session::expiresAt), kInserted)};
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "game/db/Records.h"
 #include "wire/Account.h"
+#include "wire/Play.h"
 
 namespace game {
 
@@ -147,19 +148,7 @@ struct HelperRecord {
 };
 
 /// One player's best result on a stage, or the unlocking of a country.
-struct HighScore {
-  std::string regionId;
-  double totalXp = 0;
-  bool beatBoss = false;
-  UserRecord user;
-
-  static constexpr auto fieldList() {
-    using namespace sqlite::field;
-    return std::tuple{sent(&HighScore::regionId, "regionId", kRequired),
-                      sent(&HighScore::totalXp, "totalXp", kRequired), sent(&HighScore::beatBoss, "beatBoss"),
-                      sent(&HighScore::user, "user", kRequired)};
-  }
-};
+using HighScore = wire::HighScore<UserRecord>;
 
 /// The game data. A list that the backend did not send is empty.
 struct LevelData {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/db/BackendRecords.h"
+#include "wire/Play.h"
 
 namespace game {
 
@@ -29,22 +30,7 @@ inline constexpr std::string_view kInUseSwitch = "inUseSwitch";
 }  // namespace journal
 
 /// A cleared stage, or a country unlocked by a ticket.
-struct StageResult {
-  std::string regionId;
-  double newXp = 0;
-  bool beatBoss = true;
-  bool beatSpecialBoss = false;
-  /// The `objectId` of the day's helper, when that was a real player.
-  std::optional<std::string> helperId;
-
-  static constexpr auto fieldList() {
-    using namespace sqlite::field;
-    return std::tuple{sent(&StageResult::regionId, "regionId"), sent(&StageResult::newXp, "newXp", kRequired),
-                      sent(&StageResult::beatBoss, "beatBoss"),
-                      sent(&StageResult::beatSpecialBoss, "beatSpecialBoss", kOmitEmpty),
-                      sent(&StageResult::helperId, "helperId")};
-  }
-};
+using StageResult = wire::StageResult;
 
 /// The stage results that wait in the journal.
 struct StageOperations {

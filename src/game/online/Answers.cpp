@@ -73,14 +73,14 @@ static void from_json(const Json& json, AnnouncementRecord& news) {
 }
 
 template <class Row>
-static std::optional<std::vector<Row>> decodeList(std::string_view body, const char* member) {
+static std::optional<std::vector<Row>> decodeList(std::string_view body, std::string_view member) {
   return decodeJson(body, [&](const Json& answer) { return readAs<std::vector<Row>>(answer.at(member)); });
 }
 
 std::optional<Session> decodeSession(std::string_view body) {
   return decodeJson(body, [](const Json& answer) {
     Session session{.user = readAs<UserRecord>(answer)};
-    readRequired(answer, "sessionToken", session.sessionToken);
+    readRequired(answer, wire::accountMember("sessionToken"), session.sessionToken);
     // The token goes into a header, where a line break would start another.
     const bool printable = std::ranges::all_of(session.sessionToken, [](char c) { return c > ' ' && c <= '~'; });
     if (session.user.objectId.empty() || session.sessionToken.empty() || !printable) throw MalformedJson("no session");
@@ -100,27 +100,28 @@ std::optional<Accepted> decodeAccepted(std::string_view body) {
 }
 
 std::optional<int> decodeErrorCode(std::string_view body) {
-  return decodeJson(body, [](const Json& answer) { return readAs<int>(answer.at("code")); });
+  return decodeJson(body,
+                    [](const Json& answer) { return readAs<int>(answer.at(sqlite::wireName(&wire::Failure::code))); });
 }
 
 std::optional<LevelData> decodeLevelData(std::string_view body) {
   return decodeJson(body, [](const Json& answer) {
     LevelData data;
-    readSent(answer.at("result"), data);
+    readSent(answer.at(wire::kFunctionResult), data);
     return data;
   });
 }
 
 std::optional<std::vector<HelperRecord>> decodeHelpers(std::string_view body) {
-  return decodeList<HelperRecord>(body, "result");
+  return decodeList<HelperRecord>(body, wire::kFunctionResult);
 }
 
 std::optional<std::vector<HighScore>> decodeHighScores(std::string_view body) {
-  return decodeList<HighScore>(body, "results");
+  return decodeList<HighScore>(body, wire::query::kResults);
 }
 
 std::optional<std::vector<AnnouncementRecord>> decodeAnnouncements(std::string_view body) {
-  return decodeList<AnnouncementRecord>(body, "results");
+  return decodeList<AnnouncementRecord>(body, wire::query::kResults);
 }
 
 }  // namespace game

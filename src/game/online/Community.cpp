@@ -42,8 +42,9 @@ void Community::getHighScores(const engine::Scope& owner, OnResult<std::vector<H
     std::vector<std::string> ids;
     config_.settings.device.simulator ? append(ids, kSimulatorFriends) : append(ids, parse_.friendIds);
     if (parse_.facebookId) ids.push_back(*parse_.facebookId);
-    parse_.query("HighScore", Parse::where(highScoreCondition(ids, parse_.userId()), "user"), decodeHighScores, scope_,
-                 report);
+    parse_.query("HighScore",
+                 Parse::where(highScoreCondition(ids, parse_.userId()), sqlite::wireName(&HighScore::user)),
+                 decodeHighScores, scope_, report);
   });
 }
 

@@ -24,9 +24,11 @@ std::function<void(Arguments...)> ownedBy(const engine::Scope& owner, std::funct
 
 void FacebookHelper::sendAppRequest(AppRequestKind kind, const engine::Scope& owner, OnOutcome onOutcome,
                                     const std::vector<std::string>& toIds, OnResult<UserRecord> onLogin) {
-  device::SocialDialog dialog{"apprequests", {{"message", i18n_(messageKeyOf(kind))}}};
-  dialog.parameters["data"] = dataOf(kind);
-  if (!toIds.empty()) dialog.parameters["to"] = device::commaSeparated(toIds);
+  using sqlite::wireName;
+  device::SocialDialog dialog{"apprequests"};
+  dialog.parameters[std::string(wireName(&wire::RequestForm::message))] = i18n_(messageKeyOf(kind));
+  dialog.parameters[std::string(wireName(&wire::RequestForm::data))] = dataOf(kind);
+  if (!toIds.empty()) dialog.parameters[std::string(wireName(&wire::RequestForm::to))] = device::commaSeparated(toIds);
 
   const OnOutcome report = ownedBy(owner, std::move(onOutcome));
   const auto onAnswer = [=, this](const SocialAnswer& answer) {
@@ -53,7 +55,7 @@ void FacebookHelper::getAllAppRequests(
 
 void FacebookHelper::deleteRequests(const std::vector<std::string>& requestIds, const engine::Scope& owner,
                                     OnOutcome onOutcome) {
-  const device::GraphRequest batch{"", "POST", {{"batch", deletionBatch(requestIds)}}};
+  const device::GraphRequest batch{"", "POST", {{std::string(wire::kBatch), deletionBatch(requestIds)}}};
   const OnOutcome report = ownedBy(owner, std::move(onOutcome));
   const auto onAnswer = [=](const SocialAnswer& answer) { report(wasCarriedOut(answer)); };
   run({.onLinkFailed = [=] { report(false); },
@@ -61,8 +63,11 @@ void FacebookHelper::deleteRequests(const std::vector<std::string>& requestIds, 
 }
 
 void FacebookHelper::shareInviteCode(const std::string& code, const engine::Scope& owner, OnOutcome onOutcome) {
+  using sqlite::wireName;
   const device::SocialDialog dialog{
-      "feed", {{"caption", i18n_("facebookinvitemessage", code)}, {"link", config_.keys.VANTLINK}}};
+      "feed",
+      {{std::string(wireName(&wire::PostForm::caption)), i18n_("facebookinvitemessage", code)},
+       {std::string(wireName(&wire::PostForm::link)), config_.keys.VANTLINK}}};
   const OnOutcome report = ownedBy(owner, std::move(onOutcome));
   const auto onAnswer = [=](const SocialAnswer& answer) { report(!answer.isError); };
   run({.permission = "publish_actions",
@@ -74,8 +79,10 @@ void FacebookHelper::shareInviteCode(const std::string& code, const engine::Scop
 void FacebookHelper::submitLearnedSushi(const std::string& name, const std::string& imgName) {
   const std::string page =
       config_.keys.OBJECTURL + "?title=" + device::urlEscape(name) + "&img=" + device::urlEscape(imgName);
-  social_.request({"me/" + config_.keys.FACEBOOK.NAMESPACE + ":learn", "POST", {{"sushi", page}}}, operations_,
-                  [](const SocialAnswer&) {});
+  social_.request({"me/" + config_.keys.FACEBOOK.NAMESPACE + ":learn",
+                   "POST",
+                   {{std::string(sqlite::wireName(&wire::LearnedStory::sushi)), page}}},
+                  operations_, [](const SocialAnswer&) {});
 }
 
 std::string FacebookHelper::getImageLink(const std::string& facebookId, int size) const {

@@ -91,7 +91,10 @@ void FacebookLogin::fetchAllFriendsJson(const FacebookIdentity& known) {
   social_.login(facebookAppId_, {kReadPermission}, scope_, [this, identity = known](const auto& login) mutable {
     if (!login.succeeded() || login.token.empty()) return failAloud();
     identity.accessToken = login.token;
-    const device::Parameters parameters{{"fields", "name,first_name,last_name"}, {"limit", "5000"}};
+    using sqlite::wireName;
+    const std::string fields = fmt::format("{},{},{}", wireName(&SocialProfile::name),
+                                           wireName(&SocialProfile::firstName), wireName(&SocialProfile::lastName));
+    const device::Parameters parameters{{"fields", fields}, {"limit", "5000"}};
     social_.request({"me/friends", "GET", parameters}, scope_, [this, identity](const device::SocialAnswer& answer) {
       const auto friends = decodeFriends(answer);
       if (!friends) return fail();

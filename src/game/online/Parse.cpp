@@ -13,6 +13,7 @@
 #include "game/online/Answers.h"
 #include "game/online/Requests.h"
 #include "wire/Account.h"
+#include "wire/Play.h"
 
 namespace game {
 namespace {
@@ -98,7 +99,8 @@ void Parse::linkingWithFacebook(const FacebookIdentity& identity, const engine::
 }
 
 std::string Parse::where(std::string_view conditionJson, std::string_view include) {
-  return "where=" + device::urlEscape(conditionJson) + "&include=" + device::urlEscape(include);
+  return fmt::format("{}={}&{}={}", wire::query::kWhere, device::urlEscape(conditionJson), wire::query::kInclude,
+                     device::urlEscape(include));
 }
 
 void Parse::updateObject(const std::string& objectId, std::string changesJson, const engine::Scope& owner,

@@ -107,24 +107,26 @@ std::string levelDataParameters(bool isForced) {
 std::string highScoreParameters(const std::vector<StageResult>& stageResults) {
   Json entries = Json::array();
   for (const StageResult& result : stageResults) entries.push_back(toJson(result, /*withRegionId=*/true));
-  return toText({{"stageResults", entries}});
+  return toText({{wire::kStageResults, entries}});
 }
 
 std::string helperParameters(const std::vector<std::string>& ignoreList, const std::vector<std::string>& facebookList,
                              Xp minXp, Xp maxXp) {
-  return toText({{"ignoreList", ignoreList}, {"facebookList", facebookList}, {"minXp", minXp}, {"maxXp", maxXp}});
+  return toText(sentJson(
+      wire::HelperWish{.ignoreList = ignoreList, .facebookList = facebookList, .minXp = minXp, .maxXp = maxXp}));
 }
 
 std::string inviteParameters(const std::string& inviteCode) {
-  return toText({{"inviteCode", inviteCode}});
+  return toText(sentJson(wire::Invitation{inviteCode}));
 }
 
 std::string highScoreCondition(const std::vector<std::string>& facebookIds, const std::string& userId) {
-  Json users{{"className", "_User"}};
-  Json& choices = users["where"]["$or"];
-  choices[0]["facebookId"]["$in"] = facebookIds;
-  if (!userId.empty()) choices[1]["objectId"] = userId;
-  return toText({{"user", {{"$inQuery", users}}}});
+  using namespace wire::query;
+  Json users{{sqlite::wireName(&wire::Pointer::className), wire::kUserClass}};
+  Json& choices = users[kWhere][kOr];
+  choices[0][accountMember("facebookId")][kIn] = facebookIds;
+  if (!userId.empty()) choices[1][accountMember("objectId")] = userId;
+  return toText({{sqlite::wireName(&HighScore::user), {{kInQuery, users}}}});
 }
 
 }  // namespace game

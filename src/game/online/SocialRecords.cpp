@@ -4,18 +4,22 @@
 #include "device/SocialNetwork.h"
 #include "game/db/RecordIo.h"
 
-namespace game {
+// Where JSON looks for the readers of the records that the game shares with the social network.
+namespace wire {
 
-static void from_json(const Json& json, SocialProfile& profile) {
-  readSent(json, profile);
+static void from_json(const game::Json& json, Profile& profile) {
+  game::readSent(json, profile);
   // An id goes on to name a saved game and a cached picture.
-  if (!device::isPlainFileName(profile.id)) throw MalformedJson("not an id");
+  if (!device::isPlainFileName(profile.id)) throw game::MalformedJson("not an id");
 }
 
-static void from_json(const Json& json, AppRequestRecord& request) {
-  readSent(json, request);
+static void from_json(const game::Json& json, AppRequest& request) {
+  game::readSent(json, request);
 }
 
+}  // namespace wire
+
+namespace game {
 namespace {
 
 struct KindNames {
@@ -47,7 +51,7 @@ template <class Record>
 std::optional<std::vector<Record>> decodeData(const device::SocialAnswer& answer, Record (*read)(const Json&)) {
   return decode(answer, [read](const Json& json) {
     std::vector<Record> records;
-    for (const Json& entry : json.at("data").get_ref<const Json::array_t&>()) records.push_back(read(entry));
+    for (const Json& entry : json.at(wire::kData).get_ref<const Json::array_t&>()) records.push_back(read(entry));
     return records;
   });
 }
@@ -80,7 +84,7 @@ bool wasCarriedOut(const device::SocialAnswer& answer) {
 
 std::string deletionBatch(const std::vector<std::string>& requestIds) {
   Json batch = Json::array();
-  for (const std::string& id : requestIds) batch.push_back({{"method", "DELETE"}, {"relative_url", id}});
+  for (const std::string& id : requestIds) batch.push_back(sentJson(wire::BatchStep{.relativeUrl = id}));
   return toText(batch);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/db/BackendRecords.h"
 #include "game/scenes/social/SocialControls.h"
 
 namespace game {
-
-struct HighScore;
 
 /// A shelf on which the results of a stage stand side by side in the order given, and scroll.
 class LeaderboardStrip : public engine::Fluent<LeaderboardStrip, Group> {
