@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "wire/GameData.h"
+
 namespace backend {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chef::Dish, imgName, level)
@@ -11,9 +13,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chef, objectId, facebookId, firs
 
 namespace {
 
-constexpr int kCurrentVersion = 1;
+constexpr int kDataVersion = 1;
 /// The fields by which dishes are looked up for every helper and chef.
-constexpr const char* kDishKeys[] = {"objectId", "imgName"};
+constexpr std::string_view kDishKeys[] = {wire::dish::kObjectId, wire::dish::kImgName};
 
 enum class Need { required, optional };
 
@@ -31,9 +33,10 @@ Json readList(const std::filesystem::path& folder, const std::string& name, cons
 std::vector<Stage> stagesOf(const Json& locations) {
   std::map<std::pair<int, int>, Stage> byPlace;
   for (const Json& row : locations) {
-    const Json location = row.value("location", Json());
+    using namespace wire::region;
+    const Json location = row.value(kLocation, Json());
     if (!location.is_number() || location == 0) continue;
-    byPlace[{row.at("country"), location}] = {row.at("regionId"), row.at("target")};
+    byPlace[{row.at(kCountry), location}] = {row.at(kRegionId), row.at(kTarget)};
   }
   std::vector<Stage> stages;
   for (auto& [place, stage] : byPlace) stages.push_back(std::move(stage));
@@ -44,18 +47,19 @@ std::vector<Stage> stagesOf(const Json& locations) {
 
 Catalog::Catalog(const std::filesystem::path& contentFolder, const std::string& edition) {
   const auto folder = contentFolder / "gamedata";
-  for (const char* name : {"location", "sushi", "iap", "gacha"}) {
-    levelData_[name] = readList(folder, name, edition, Need::required);
+  using namespace wire::levelData;
+  for (const std::string_view name : {kLocation, kSushi, kIap, kGacha}) {
+    levelData_[name] = readList(folder, std::string(name), edition, Need::required);
   }
-  levelData_["currentVersion"] = kCurrentVersion;
+  levelData_[kCurrentVersion] = kDataVersion;
   announcements_ = readList(folder, "announcement", edition, Need::optional);
   try {
     readList(folder, "chef", edition, Need::optional).get_to(chefs_);
     readList(folder, "helper", edition, Need::optional).get_to(builtInHelpers_);
     stages_ = stagesOf(levelData_["location"]);
-    for (const char* key : kDishKeys) {
-      auto& index = dishesBy_[key];
-      for (const Json& dish : levelData_["sushi"]) {
+    for (const std::string_view key : kDishKeys) {
+      auto& index = dishesBy_[std::string(key)];
+      for (const Json& dish : levelData_[wire::levelData::kSushi]) {
         if (dish.contains(key) && dish[key].is_string()) index.emplace(dish[key].get<std::string>(), &dish);
       }
     }
@@ -64,13 +68,13 @@ Catalog::Catalog(const std::filesystem::path& contentFolder, const std::string& 
   }
 }
 
-const Json* Catalog::findDish(const char* field, const Json& value) const {
+const Json* Catalog::findDish(std::string_view field, const Json& value) const {
   if (const auto index = dishesBy_.find(field); index != dishesBy_.end()) {
     if (!value.is_string()) return nullptr;
     const auto found = index->second.find(value.get_ref<const std::string&>());
     return found == index->second.end() ? nullptr : found->second;
   }
-  for (const Json& dish : levelData_["sushi"]) {
+  for (const Json& dish : levelData_[wire::levelData::kSushi]) {
     if (dish.contains(field) && dish[field] == value) return &dish;
   }
   return nullptr;

@@ -49,7 +49,7 @@ public:
   const std::vector<Stage>& stages() const { return stages_; }
 
   /// The dish whose `field` has this value, or null. By its id or its picture's name, it is found at once.
-  const Json* findDish(const char* field, const Json& value) const;
+  const Json* findDish(std::string_view field, const Json& value) const;
   const Chef* findChef(std::string_view facebookId) const;
 
 private:

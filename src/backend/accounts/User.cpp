@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backend/base/Input.h"
+#include "wire/GameData.h"
 
 namespace backend {
 namespace {
@@ -149,10 +150,10 @@ User User::fromChef(const Chef& chef, const Catalog& catalog) {
   fields[accountMember("lastName")] = chef.lastName;
   fields[accountMember("userXp")] = chef.userXp;
   for (const auto& [imgName, level] : chef.dishes) {
-    const Json* dish = catalog.findDish("imgName", imgName);
+    const Json* dish = catalog.findDish(wire::dish::kImgName, imgName);
     if (!dish) continue;
     // The id alone: a helper card shows the catalog's dish in its place.
-    const Json& dishId = dish->at(kDishId);
+    const Json& dishId = dish->at(wire::dish::kObjectId);
     fields[accountMember("learnedSushi")].push_back({{kDishId, dishId}});
     fields[accountMember("sushiLevel")].push_back(shown(wire::SushiLevel{dishId.get<std::string>(), level}));
   }
@@ -189,7 +190,7 @@ Json User::helperRecord(const Catalog& catalog) const {
 std::vector<const Json*> User::learnedDishes(const Catalog& catalog) const {
   std::vector<const Json*> dishes;
   for (const Json& pointer : fields.value(accountMember("learnedSushi"), Json::array())) {
-    if (const Json* dish = catalog.findDish(kDishId.data(), pointer[kDishId])) dishes.push_back(dish);
+    if (const Json* dish = catalog.findDish(wire::dish::kObjectId, pointer[kDishId])) dishes.push_back(dish);
   }
   return dishes;
 }

@@ -8,6 +8,7 @@
 
 #include "game/db/Records.h"
 #include "wire/Account.h"
+#include "wire/GameData.h"
 #include "wire/Play.h"
 
 namespace game {
@@ -98,11 +99,11 @@ struct SushiObject {
   static constexpr auto fieldList() {
     using namespace sqlite::field;
     return std::tuple{
-        sent(&SushiObject::objectId, "objectId", kRequired),
+        sent(&SushiObject::objectId, wire::dish::kObjectId, kRequired),
         sent(&SushiObject::itemId, "itemId", kRequired),
         sent(&SushiObject::type, "type", kRequired),
         sent(&SushiObject::name, "name"),
-        sent(&SushiObject::imgName, "imgName"),
+        sent(&SushiObject::imgName, wire::dish::kImgName),
         sent(&SushiObject::ingredient, "ingredient"),
         sent(&SushiObject::unlockMethod, "unlockMethod"),
         sent(&SushiObject::price, "price"),
@@ -161,9 +162,10 @@ struct LevelData {
 
   static constexpr auto fieldList() {
     using namespace sqlite::field;
-    return std::tuple{sent(&LevelData::location, "location"), sent(&LevelData::sushi, "sushi"),
-                      sent(&LevelData::iap, "iap"), sent(&LevelData::gacha, "gacha"),
-                      sent(&LevelData::currentVersion, "currentVersion", kJsonText)};
+    using namespace wire::levelData;
+    return std::tuple{sent(&LevelData::location, kLocation), sent(&LevelData::sushi, kSushi),
+                      sent(&LevelData::iap, kIap), sent(&LevelData::gacha, kGacha),
+                      sent(&LevelData::currentVersion, kCurrentVersion, kJsonText)};
   }
 };
 

@@ -8,6 +8,7 @@
 #include "game/datatables/Rows.h"
 #include "game/db/DbSettings.h"
 #include "sqlite/Fields.h"
+#include "wire/GameData.h"
 
 namespace game {
 
@@ -144,14 +145,14 @@ struct RegionRecord {
     using namespace part;
     using namespace sqlite::field;
     return std::tuple{
-        storedAndSent(&RegionRecord::regionId, "regionId", kContent | kRequired),
+        storedAndSent(&RegionRecord::regionId, wire::region::kRegionId, kContent | kRequired),
         storedAndSent(&RegionRecord::name, "name", kContent),
         storedAndSent(&RegionRecord::refName, "refName", kContent),
         storedAndSent(&RegionRecord::desc, "desc", kContent),
         storedAndSent(&RegionRecord::parent, "parent", kContent),
-        storedAndSent(&RegionRecord::country, "country", kContent | kRequired),
-        storedAndSent(&RegionRecord::location, "location", kContent),
-        storedAndSent(&RegionRecord::target, "target", kContent),
+        storedAndSent(&RegionRecord::country, wire::region::kCountry, kContent | kRequired),
+        storedAndSent(&RegionRecord::location, wire::region::kLocation, kContent),
+        storedAndSent(&RegionRecord::target, wire::region::kTarget, kContent),
         storedAndSent(&RegionRecord::stamina, "stamina", kContent),
         storedAndSent(&RegionRecord::treasureId, "treasureId", kContent),
         stored(&RegionRecord::currentMax, "currentMax"),
