@@ -1,7 +1,12 @@
 #include "game/online/Community.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <utility>
 
+#include "device/Console.h"
 #include "game/config/Config.h"
 #include "game/db/DbManager.h"
 #include "game/db/Mappings.h"
@@ -28,8 +33,8 @@ void append(std::vector<std::string>& ids, const auto& more) {
 
 }  // namespace
 
-Community::Community(Parse& parse, Resender& resender, DbManager& db, const Config& config)
-    : parse_(parse), resender_(resender), db_(db), config_(config) {}
+Community::Community(Parse& parse, Resender& resender, DbManager& db, const Config& config, device::Console& console)
+    : parse_(parse), resender_(resender), db_(db), config_(config), console_(console) {}
 
 void Community::submitHighScores(const engine::Scope& owner, std::function<void()> onSubmitted) {
   waiting_.push_back(owner.guard(std::move(onSubmitted)));
@@ -88,6 +93,10 @@ void Community::submitForWaiting() {
     // After a change of account the open file has another journal.
     if (parse_.userId() != userId) return finish();
     const auto onResult = [=, this](const ParseResult<Accepted>& result) {
+      if (result.isRefusedForGood()) {
+        noteRefused(operations.lastRowId, result.status, result.code);
+        return finish();
+      }
       if (!result.succeeded()) return again();
       if (parse_.userId() == userId) deleteStageOperations(db_, operations.lastRowId);
       finish();
@@ -95,6 +104,18 @@ void Community::submitForWaiting() {
     parse_.callCloudFunction<Accepted>("submitHighScore", highScoreParameters(operations.stageResults), decodeAccepted,
                                        scope_, onResult, requestId);
   });
+}
+
+/// The scores are read without them, as the backend has nothing of theirs.
+void Community::noteRefused(std::int64_t lastRowId, int status, int code) {
+  const auto regions = db_.all<std::string>(
+      "SELECT itemId FROM parseCacheTable WHERE instr(itemId, 'region') AND id > ? AND id <= ? ORDER BY id", namedUpTo_,
+      lastRowId);
+  namedUpTo_ = std::max(namedUpTo_, lastRowId);
+  if (regions.empty()) return;
+  console_.print(fmt::format(
+      "The backend refuses for good (status {}, code {}) the stage results of {}. They stay for the next submission.",
+      status, code, fmt::join(regions, ", ")));
 }
 
 }  // namespace game

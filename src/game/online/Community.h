@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "engine/base/Scope.h"
 #include "game/db/BackendRecords.h"
 #include "game/online/ParseResult.h"
+
+namespace device {
+class Console;
+}
 
 namespace game {
 
@@ -18,9 +23,10 @@ class Resender;
 /// What the hub asks the backend about the world outside: the friends' scores, helpers to borrow, and announcements.
 class Community {
 public:
-  Community(Parse& parse, Resender& resender, DbManager& db, const Config& config);
+  Community(Parse& parse, Resender& resender, DbManager& db, const Config& config, device::Console& console);
 
-  /// Hands in the stage results that wait in the journal, trying until they are accepted.
+  /// Hands in the stage results that wait in the journal, trying until they are accepted. Results that the backend
+  /// refuses for good stay in the journal for the next submission, and are named once in the log.
   void submitHighScores(const engine::Scope& owner, std::function<void()> onSubmitted);
 
   /// Submits, then asks for the rows of the player and the friends.
@@ -35,11 +41,15 @@ public:
 
 private:
   void submitForWaiting();
+  void noteRefused(std::int64_t lastRowId, int status, int code);
 
   Parse& parse_;
   Resender& resender_;
   DbManager& db_;
   const Config& config_;
+  device::Console& console_;
+  /// The newest journal row that the log has named as refused.
+  std::int64_t namedUpTo_ = 0;
   /// Callers whose submission has not begun.
   std::vector<std::function<void()>> waiting_;
   bool submitting_ = false;

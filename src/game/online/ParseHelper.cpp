@@ -14,7 +14,7 @@ ParseHelper::ParseHelper(const device::Device& device, engine::Timers& timers, D
       pusher(parse, resender, db, device.console),
       user(parse, resender, pusher, db, device.console),
       sync(parse, resender, pusher, user, db, device.analytics, config.levelDesign),
-      community(parse, resender, db, config),
+      community(parse, resender, db, config, device.console),
       invites(parse, user, db, tables.inviteReward),
       http_(device.http),
       social_(device.social),

@@ -9,8 +9,11 @@ namespace {
 using device::Fate;
 using device::LocalNotification;
 using nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 struct LinkTest : OnlineTest {
@@ -168,6 +171,29 @@ TEST_F(CommunityTest, WithoutAnAccountResultsWaitInsteadOfBeingRefusedForEver) {
   EXPECT_TRUE(highScores());
   EXPECT_THAT(http.sent("submitHighScore"), IsEmpty());
   EXPECT_THAT(journalOf(db), SizeIs(1));
+}
+
+TEST_F(CommunityTest, ResultsThatTheBackendRefusesForGoodHoldUpNoLeaderboardAndWaitInTheJournal) {
+  bool refusing = true;
+  http.fateOf = [&](const device::HttpRequest& request) {
+    if (!refusing || request.url.find("submitHighScore") == std::string::npos) return Fate();
+    return Fate::answer(400, R"({"code":111,"error":"malformed stage result"})");
+  };
+  registerStageResult(db, {.regionId = "region_1_1", .newXp = 900});
+  EXPECT_TRUE(highScores());
+  registerStageResult(db, {.regionId = "region_1_2", .newXp = 700});
+  EXPECT_TRUE(highScores());
+  EXPECT_TRUE(highScores());
+  std::vector<std::string> named;
+  std::ranges::copy_if(player.phone.console.lines, std::back_inserter(named),
+                       [](const std::string& line) { return line.find("refuses for good") != line.npos; });
+  EXPECT_THAT(named,
+              ElementsAre(HasSubstr("region_1_1"), AllOf(HasSubstr("region_1_2"), Not(HasSubstr("region_1_1")))));
+  EXPECT_THAT(journalOf(db), SizeIs(2));
+
+  refusing = false;
+  EXPECT_THAT(highScores().value().response.value(), SizeIs(2));
+  EXPECT_THAT(journalOf(db), IsEmpty());
 }
 
 TEST_F(CommunityTest, HelpersAreAskedForByLevelAndComeWithTheirDishes) {
