@@ -143,6 +143,7 @@ TEST_F(Hub, TheFirstTimeGiftIsGivenOnce) {
   for (int day = 1; day <= 30; ++day) game().backend.user.claimDailyReward("coin", 500, day);
   wait(1s);
   db().run("UPDATE dailyRewardTable SET claimed = 0, claimTime = 0");
+  db().set(&DbSettings::hasFirstTimeIngredient, false);
   for (int start = 0; start < 2; ++start) {
     launchToDoors();
     EXPECT_EQ(getDailyRewardCount(db()), 30);
