@@ -147,6 +147,10 @@ TEST_F(LoadServer, MakesPlayersWhoSignInAndCountsOnlyTheAccountsMade) {
   const Accounts accounts = makeAccounts({port_}, 12, 4);
   EXPECT_EQ(accounts.made, 12);
   ASSERT_EQ(accounts.players.size(), 4U);
+  // Among the linked accounts, as many before each player as after.
+  std::vector<std::string> names;
+  for (const Player& player : accounts.players) names.push_back(player.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"load0000000", "load0000003", "load0000006", "load0000009"}));
   for (const Player& player : accounts.players) {
     EXPECT_THAT((std::vector{player.id, player.session, player.identity, player.token}), Each(Not(IsEmpty())));
     Link link(port_, loopbackAddress(0));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -42,6 +43,9 @@ bool makeLinkedAccount(Link& link, int number) {
 
 Accounts makeAccounts(const std::vector<int>& ports, int total, int players) {
   Accounts accounts{.players = std::vector<Player>(players)};
+  // The players lie evenly among the linked accounts, so that the tables look alike from the first account made to
+  // the last, and what the database counts of them while they are made holds for all of them.
+  const int step = std::max(total / std::max(players, 1), 1);
   std::atomic<int> next = 0;
   std::atomic<int> made = 0;
   std::vector<std::jthread> makers;
@@ -49,9 +53,10 @@ Accounts makeAccounts(const std::vector<int>& ports, int total, int players) {
     makers.emplace_back([&, maker] {
       Link link(ports[maker % ports.size()], loopbackAddress(maker));
       for (int number = next++; number < total; number = next++) {
-        if (number < players) {
-          accounts.players[number] = makePlayer(link, number);
-          if (!accounts.players[number].id.empty()) ++made;
+        if (number % step == 0 && number / step < players) {
+          Player& player = accounts.players[number / step];
+          player = makePlayer(link, number);
+          if (!player.id.empty()) ++made;
         } else if (makeLinkedAccount(link, number)) {
           ++made;
         }

@@ -28,7 +28,8 @@ struct Accounts {
   int made = 0;  ///< Those that the servers made.
 };
 
-/// `total` accounts, spread over the servers on `ports`; the first `players` of them are players.
+/// `total` accounts, spread over the servers on `ports`; `players` of them, evenly spread among the others, are
+/// players.
 Accounts makeAccounts(const std::vector<int>& ports, int total, int players);
 
 }  // namespace load
