@@ -107,10 +107,11 @@ struct Renderer::FramebufferCopy {
 };
 
 /// Tells whether the window still holds the frame last presented, where its driver promises it: a buffer that is
-/// drawn in place, which a swap leaves as it is, one that the driver is asked to keep through a swap, or one whose age
-/// is told.
+/// drawn in place, which a swap leaves as it is, one that the driver is asked to keep through a swap, one whose age is
+/// told, or one that is never swapped, as a driver that draws in software can copy the parts drawn again onto the
+/// window instead.
 struct Renderer::WindowPixels {
-  enum class Kind { unknown, kept, eglAge, glxAge };
+  enum class Kind { unknown, kept, eglAge, glxAge, copiedParts };
   Kind kind = Kind::unknown;
   void* eglLibrary = nullptr;
   EGLDisplay eglDisplay = EGL_NO_DISPLAY;
@@ -119,6 +120,7 @@ struct Renderer::WindowPixels {
   void* glxDisplay = nullptr;
   unsigned long (*glxCurrentDrawable)() = nullptr;
   void (*glxQueryDrawable)(void*, unsigned long, int, unsigned int*) = nullptr;
+  void (*glxCopySubBuffer)(void*, unsigned long, int, int, int, int) = nullptr;
 
   WindowPixels(SDL_Renderer& renderer, bool isWanted) {
     SDL_RendererInfo info{};
@@ -136,7 +138,8 @@ struct Renderer::WindowPixels {
   /// Asked before anything is drawn on the window in a frame.
   bool holdLastFrame() const {
     switch (kind) {
-      case Kind::kept: return true;
+      case Kind::kept:
+      case Kind::copiedParts: return true;
       case Kind::eglAge: {
         EGLint age = 0;
         return eglQuerySurface(eglDisplay, eglSurface, EGL_BUFFER_AGE_EXT, &age) && age == 1;
@@ -215,7 +218,36 @@ private:
     constexpr int kScreen = 0x800C;
     int screen = 0;
     queryContext(glxDisplay, currentContext(), kScreen, &screen);
-    if (names(queryExtensions(glxDisplay, screen), "GLX_EXT_buffer_age")) kind = Kind::glxAge;
+    const char* extensions = queryExtensions(glxDisplay, screen);
+    if (names(extensions, "GLX_EXT_buffer_age")) {
+      kind = Kind::glxAge;
+    } else if (drawsInSoftware() && names(extensions, "GLX_MESA_copy_sub_buffer") &&
+               load(glxCopySubBuffer, "glXCopySubBufferMESA")) {
+      kind = Kind::copiedParts;
+    }
+  }
+
+  /// A GPU swaps frames for next to nothing, and in step with the display.
+  static bool drawsInSoftware() {
+    const auto getString = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+  }
+
+public:
+  /// Shows the areas of the frame on the window, where the driver copies parts of it there. False where it does not.
+  bool present(SDL_Renderer& renderer, const std::vector<Box>& areas) const {
+    if (kind != Kind::copiedParts) return false;
+    SDL_RenderFlush(&renderer);
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer, nullptr, &height);
+    const unsigned long drawable = glxCurrentDrawable();
+    for (const Box& area : areas) {
+      glxCopySubBuffer(glxDisplay, drawable, static_cast<int>(area.left), height - static_cast<int>(area.bottom),
+                       static_cast<int>(area.width()), static_cast<int>(area.height()));
+    }
+    return true;
   }
 };
 
@@ -360,6 +392,10 @@ void Renderer::drawParts(const DrawList& list, const std::vector<RedrawnPart>& p
   SDL_RenderSetClipRect(&renderer_, nullptr);
   // What was not drawn again is still shown, and so are its textures.
   for (const Batch& batch : list.batches) textureOf(batch.texture);
+}
+
+void Renderer::present(const std::vector<Box>& areas) {
+  if (!windowPixels_->present(renderer_, areas)) SDL_RenderPresent(&renderer_);
 }
 
 void Renderer::read(Bitmap& bitmap) {

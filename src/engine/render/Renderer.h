@@ -31,6 +31,9 @@ public:
   /// Whether the texture has been made, and is opaque all over.
   bool isOpaque(const TextureRef& texture) const;
 
+  /// Shows the frame drawn on the window, of which only the areas differ from the frame shown before.
+  void present(const std::vector<Box>& areas);
+
   /// Reads back the frame last drawn, whether presented or not.
   void read(Bitmap& bitmap);
 

@@ -201,7 +201,7 @@ bool Window::show(const Stage& stage) {
     areas.push_back(Box::at({}, size));
   }
   parts_->renderer.drawKept(painter, stage.clock.now(), redraw ? &*redraw : nullptr);
-  present();
+  parts_->renderer.present(areas);
   // Kept in the same memory from frame to frame.
   Parts::Shown& shown = parts_->shown ? *parts_->shown : parts_->shown.emplace();
   shown.size = size;
@@ -214,7 +214,7 @@ bool Window::show(const Stage& stage) {
 }
 
 void Window::present() {
-  SDL_RenderPresent(&sdlRenderer());
+  parts_->renderer.present({Box::at({}, pixelSize())});
 }
 
 Bitmap Window::capture() {
