@@ -36,39 +36,24 @@ protected:
   int port_ = servers_.ports().front();
 };
 
-/// A port that is taken and where nobody listens.
-class DeadPort {
+/// A loopback port that the test holds: one where nobody listens, or one where the test takes the connections that
+/// came.
+class OwnPort {
 public:
-  DeadPort() {
+  enum class Kind { dead, listening };
+
+  explicit OwnPort(Kind kind = Kind::dead) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), size), 0);
+    if (kind == Kind::listening) {
+      EXPECT_EQ(::listen(socket_, 64), 0);
+    }
     EXPECT_EQ(::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size), 0);
     port_ = ntohs(address.sin_port);
   }
-  DeadPort(const DeadPort&) = delete;
-  ~DeadPort() { ::close(socket_); }
-
-  int port() const { return port_; }
-
-private:
-  const int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  int port_ = 0;
-};
-
-/// A port where the test listens, and takes the connections that came.
-class Listener {
-public:
-  Listener() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(::bind(socket_, reinterpret_cast<const sockaddr*>(&address), size), 0);
-    EXPECT_EQ(::listen(socket_, 64), 0);
-    EXPECT_EQ(::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    port_ = ntohs(address.sin_port);
-  }
-  Listener(const Listener&) = delete;
-  ~Listener() { ::close(socket_); }
+  OwnPort(const OwnPort&) = delete;
+  ~OwnPort() { ::close(socket_); }
 
   int port() const { return port_; }
 
@@ -105,18 +90,18 @@ private:
 };
 
 TEST(LoadNoise, SpreadsTheIdleAndTheSlowConnectionsOverEveryServer) {
-  Listener first, second;
+  OwnPort first(OwnPort::Kind::listening), second(OwnPort::Kind::listening);
   std::atomic<int> cut = 0;
   makeNoise(4, 2, {first.port(), second.port()}, 0, Clock::now(), cut);
   const std::string slowStart = "GET /1/login HTTP/1.1\r\n";
-  for (Listener* server : {&first, &second}) {
+  for (OwnPort* server : {&first, &second}) {
     EXPECT_THAT(server->sent(), testing::UnorderedElementsAre("", "", slowStart));
   }
 }
 
 TEST_F(LoadServer, ProbesEachServer) {
   Latencies latencies;
-  const DeadPort dead;
+  const OwnPort dead;
   probe({port_, dead.port()}, loopbackAddress(0), Clock::now(), latencies);
   std::ostringstream printed;
   latencies.report(1, printed);
@@ -131,7 +116,7 @@ TEST_F(LoadServer, TimesAnsweredCallsAndCountsRefusedOrUnansweredOnesAsFailuresA
   EXPECT_EQ(timed(&latencies, "plain", link, "GET", "/1/classes/Announcement", "", kKeys).count("results"), 1);
   // A push without a session is refused at once.
   EXPECT_THAT(timed(&latencies, "push", link, "PUT", "/1/users/nobody", R"({"coin":1})", kKeys + kJson), IsEmpty());
-  const DeadPort dead;
+  const OwnPort dead;
   Link nowhere(dead.port(), loopbackAddress(0));
   EXPECT_THAT(timed(&latencies, "helpers", nowhere, "POST", "/1/functions/getHelpers", "{}", kKeys), IsEmpty());
 
@@ -159,7 +144,7 @@ TEST_F(LoadServer, MakesPlayersWhoSignInAndCountsOnlyTheAccountsMade) {
     EXPECT_EQ(record.value("objectId", ""), player.id);
   }
 
-  const DeadPort dead;
+  const OwnPort dead;
   EXPECT_EQ(makeAccounts({dead.port()}, 5, 2).made, 0);
 }
 
