@@ -7,26 +7,36 @@
 #include <thread>
 
 #include "load/Calls.h"
+#include "wire/Account.h"
+#include "wire/Social.h"
 
 namespace load {
 namespace {
 
+using sqlite::wireName;
+using wire::accountMember;
+
 void makeIdentity(Player& player, Link& link, int number) {
   const Json made = timed(nullptr, "", link, "POST", "/social/session",
-                          fmt::format("secret=load-secret-{:032}&name=Chef%20{}", number, number), kForm);
-  player.identity = made.value("id", "");
-  player.token = made.value("access_token", "");
+                          fmt::format("{}=load-secret-{:032}&{}=Chef%20{}", wireName(&wire::SignIn::secret), number,
+                                      wireName(&wire::SignIn::name), number),
+                          kForm);
+  player.identity = made.value(wireName(&wire::Session::id), "");
+  player.token = made.value(wireName(&wire::Session::accessToken), "");
 }
 
 }  // namespace
 
 Player makePlayer(Link& link, int number) {
   Player player{.name = fmt::format("load{:07}", number), .password = fmt::format("password-{}", number)};
-  const Json made =
-      timed(nullptr, "", link, "POST", "/1/users",
-            Json({{"username", player.name}, {"password", player.password}, {"coin", 1000}}).dump(), kKeys + kJson);
-  player.id = made.value("objectId", "");
-  player.session = made.value("sessionToken", "");
+  const Json made = timed(
+      nullptr, "", link, "POST", "/1/users",
+      Json(
+          {{accountMember("username"), player.name}, {wire::kPassword, player.password}, {accountMember("coin"), 1000}})
+          .dump(),
+      kKeys + kJson);
+  player.id = made.value(accountMember("objectId"), "");
+  player.session = made.value(accountMember("sessionToken"), "");
   makeIdentity(player, link, number);
   return player;
 }
@@ -34,11 +44,12 @@ Player makePlayer(Link& link, int number) {
 bool makeLinkedAccount(Link& link, int number) {
   Player player;
   makeIdentity(player, link, number);
-  const Json authData = {
-      {"facebook", {{"id", player.identity}, {"access_token", player.token}, {"expiration_date", "2099"}}}};
-  const Json made = timed(nullptr, "", link, "POST", "/1/users",
-                          Json({{"authData", authData}, {"userXp", number % 100'000}}).dump(), kKeys + kJson);
-  return made.contains("objectId");
+  const Json claim = {{wireName(&wire::IdentityClaim::id), player.identity},
+                      {wireName(&wire::IdentityClaim::accessToken), player.token},
+                      {wireName(&wire::IdentityClaim::expirationDate), "2099"}};
+  const Json body = {{wire::kAuthData, {{wire::kAuthNetwork, claim}}}, {accountMember("userXp"), number % 100'000}};
+  const Json made = timed(nullptr, "", link, "POST", "/1/users", body.dump(), kKeys + kJson);
+  return made.contains(accountMember("objectId"));
 }
 
 Accounts makeAccounts(const std::vector<int>& ports, int total, int players) {

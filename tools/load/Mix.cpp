@@ -6,9 +6,15 @@
 #include <thread>
 
 #include "load/Calls.h"
+#include "wire/Account.h"
+#include "wire/Play.h"
+#include "wire/Social.h"
 
 namespace load {
 namespace {
+
+using sqlite::wireName;
+using wire::accountMember;
 
 const Json kBuiltInHelpers = {"rice_ebiten_seaweed", "rice_seaweed_crabpaste", "seaweed_rice_smallsalmonegg",
                               "rice_aoyagi", "rice_baigai"};
@@ -20,6 +26,11 @@ std::string bearer(const Player& player) {
 
 std::string session(const Player& player) {
   return "X-Parse-Session-Token: " + player.session + "\r\n";
+}
+
+/// A change that adds `amount` to a member of the account.
+Json increment(int amount) {
+  return {{wire::change::kOperation, wire::change::kIncrement}, {wire::change::kAmount, amount}};
 }
 
 /// One player's game, on a connection of its own.
@@ -78,9 +89,11 @@ void Client::play() {
 }
 
 void Client::startGame() {
-  const Json record =
-      call("signin", "GET", "/1/login?username=" + player_.name + "&password=" + escaped(player_.password), "", kKeys);
-  player_.session = record.value("sessionToken", player_.session);
+  const Json record = call("signin", "GET",
+                           fmt::format("/1/login?{}={}&{}={}", accountMember("username"), player_.name, wire::kPassword,
+                                       escaped(player_.password)),
+                           "", kKeys);
+  player_.session = record.value(accountMember("sessionToken"), player_.session);
   pause();
   call("gamedata", "POST", "/1/functions/levelData", R"({"dummy":1,"isForced":false})",
        kKeys + kJson + session(player_));
@@ -91,11 +104,14 @@ void Client::playDay(int day) {
   Json friends = kBuiltInHelpers;
   for (int count = 0; count < 10; ++count) friends.push_back(other().identity);
   call("helpers", "POST", "/1/functions/getHelpers",
-       Json({{"ignoreList", Json::array()}, {"facebookList", friends}, {"minXp", 0}, {"maxXp", 1'512'000}}).dump(),
+       Json({{wireName(&wire::HelperWish::ignoreList), Json::array()},
+             {wireName(&wire::HelperWish::facebookList), friends},
+             {wireName(&wire::HelperWish::minXp), 0},
+             {wireName(&wire::HelperWish::maxXp), 1'512'000}})
+           .dump(),
        kKeys + kJson + session(player_));
   pause();
-  const Json changes = {{"coin", {{"__op", "Increment"}, {"amount", 120}}},
-                        {"userXp", {{"__op", "Increment"}, {"amount", 800}}}};
+  const Json changes = {{accountMember("coin"), increment(120)}, {accountMember("userXp"), increment(800)}};
   call("push", "PUT", "/1/users/" + player_.id, changes.dump(),
        kKeys + kJson + session(player_) + fmt::format("X-Request-Id: {}-{}\r\n", player_.name, day));
   pause();
@@ -106,13 +122,19 @@ void Client::playDay(int day) {
 
 /// The day's result, and the friends' leaderboard that it enters.
 void Client::handInScores(int day, const Json& friends) {
-  const Json result = {
-      {"regionId", fmt::format("region_1_{}", day % 10 + 1)}, {"newXp", 800 + day}, {"beatBoss", true}};
-  call("scores", "POST", "/1/functions/submitHighScore", Json({{"stageResults", {result}}}).dump(),
+  const Json result = {{wireName(&wire::StageResult::regionId), fmt::format("region_1_{}", day % 10 + 1)},
+                       {wireName(&wire::StageResult::newXp), 800 + day},
+                       {wireName(&wire::StageResult::beatBoss), true}};
+  call("scores", "POST", "/1/functions/submitHighScore", Json({{wire::kStageResults, {result}}}).dump(),
        kKeys + kJson + session(player_));
-  const Json where = {{"$or", {{{"facebookId", {{"$in", friends}}}}, {{"objectId", player_.id}}}}};
-  const Json condition = {{"user", {{"$inQuery", {{"className", "_User"}, {"where", where}}}}}};
-  call("leaderboard", "POST", "/1/classes/HighScore", "where=" + escaped(condition.dump()) + "&include=user",
+  using namespace wire::query;
+  const Json where = {
+      {kOr, {{{accountMember("facebookId"), {{kIn, friends}}}}, {{accountMember("objectId"), player_.id}}}}};
+  const Json users = {{wireName(&wire::Pointer::className), wire::kUserClass}, {kWhere, where}};
+  const std::string_view user = wireName(&wire::HighScore<Json>::user);
+  const Json condition = {{user, {{kInQuery, users}}}};
+  call("leaderboard", "POST", "/1/classes/HighScore",
+       fmt::format("{}={}&{}={}", kWhere, escaped(condition.dump()), kInclude, user),
        kKeys + kForm + "X-HTTP-Method-Override: GET\r\n");
 }
 
@@ -120,7 +142,9 @@ void Client::tendRequests(int day) {
   const Player* recipient = day % 2 == 0 ? someoneElse() : nullptr;
   if (recipient) {
     call("requests", "POST", "/social/me/apprequests",
-         "to=" + recipient->identity + "&data=requestStamina&message=Help", kForm + bearer(player_));
+         fmt::format("{}={}&{}=requestStamina&{}=Help", wireName(&wire::RequestForm::to), recipient->identity,
+                     wireName(&wire::RequestForm::data), wireName(&wire::RequestForm::message)),
+         kForm + bearer(player_));
   } else {
     call("requests", "GET", "/social/me/apprequests", "", bearer(player_));
   }

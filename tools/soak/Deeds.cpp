@@ -42,20 +42,20 @@ void Deeds::doAny(UserRecord* loginUser) {
 void Deeds::earnCoins() {
   const double coins = random_.between(1, 4000) / 4.0;
   earn(db_, Currency::Coin, coins);
-  due_["coin"] += coins;
+  due_[nameOf(&UserRecord::coin)] += coins;
 }
 
 void Deeds::changeBalance() {
   const bool inDiamonds = random_.between(0, 1) == 0;
   const int amount = random_.between(-1, 5);
   earn(db_, inDiamonds ? Currency::Diamond : Currency::PalPoint, amount);
-  due_[inDiamonds ? "diamond" : "palPoint"] += amount;
+  due_[inDiamonds ? nameOf(&UserRecord::diamond) : nameOf(&UserRecord::palPoint)] += amount;
 }
 
 void Deeds::expandFridge() {
   if (!tryPay(db_, Currency::Diamond, 3, [&] { addFridgeSlots(db_, 3); })) return;
-  due_["diamond"] -= 3;
-  due_["fridgeCap"] += 3;
+  due_[nameOf(&UserRecord::diamond)] -= 3;
+  due_[nameOf(&UserRecord::fridgeCap)] += 3;
 }
 
 void Deeds::useOrBuyStock() {
@@ -91,7 +91,7 @@ void Deeds::buyDecoration() {
   const std::string id = random_.pick(ids);
   const auto deliver = [&] { db_.run("UPDATE decorationTable SET unlocked = 1 WHERE itemId = ?", id); };
   if (!tryPay(db_, Currency::Coin, 100, deliver)) return;
-  due_["coin"] -= 100;
+  due_[nameOf(&UserRecord::coin)] -= 100;
   due_[id] = 1;
 }
 
@@ -102,7 +102,7 @@ void Deeds::clearStage() {
   registerStageResult(db_, {.regionId = id, .newXp = score});
   earnXp(db_, score);
   due_[id] = std::max(due_[id], score);
-  due_["userXp"] += score;
+  due_[nameOf(&UserRecord::userXp)] += score;
 }
 
 void Deeds::claimDailyReward() {
@@ -130,7 +130,7 @@ void Deeds::claimDailyReward() {
 void Deeds::collectInviteReward(UserRecord& user) {
   user.inviteFriends = kInvitations;
   online_.invites.checkIfCollected(user);
-  if (!std::exchange(books_.hasInviteReward, true)) due_["coin"] += kInviteCoins;
+  if (!std::exchange(books_.hasInviteReward, true)) due_[nameOf(&UserRecord::coin)] += kInviteCoins;
 }
 
 }  // namespace soak

@@ -141,7 +141,7 @@ Books readBooks(DbManager& db) {
 void enterLinkReward(const std::filesystem::path& documents, DbManager& db, Books& books) {
   if (books.hasLinkReward || !AccountFiles(documents).currentDbName().starts_with("fb")) return;
   books.hasLinkReward = true;
-  books.due.amounts["diamond"] += LevelDesign().facebookLoginReward;
+  books.due.amounts[nameOf(&UserRecord::diamond)] += LevelDesign().facebookLoginReward;
   saveBooks(db, books);
 }
 

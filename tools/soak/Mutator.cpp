@@ -1,8 +1,12 @@
 #include "soak/Mutator.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "device/Url.h"
+#include "wire/Account.h"
+#include "wire/Play.h"
 
 namespace soak {
 namespace {
@@ -11,10 +15,28 @@ using Json = nlohmann::json;
 
 constexpr const char* kMethods[] = {"GET", "POST", "PUT", "DELETE", "PATCH", "OPTIONS", "get"};
 
-constexpr const char* kOddTexts[] = {"",           "' OR 1=1 --",  "../../backend.db", "%s%n{}",       "%00%0a%zz",
-                                     "寿司",       "objectId",     "username",         "password",     "inviteFriends",
-                                     "facebookId", "sessionToken", "authData",         "__op",         "Increment",
-                                     "AddUnique",  "userXp",       "sushiLevel",       "learnedSushi", "$or"};
+using wire::accountMember;
+
+constexpr std::string_view kOddTexts[] = {"",
+                                          "' OR 1=1 --",
+                                          "../../backend.db",
+                                          "%s%n{}",
+                                          "%00%0a%zz",
+                                          "寿司",
+                                          accountMember("objectId"),
+                                          accountMember("username"),
+                                          wire::kPassword,
+                                          accountMember("inviteFriends"),
+                                          accountMember("facebookId"),
+                                          accountMember("sessionToken"),
+                                          wire::kAuthData,
+                                          wire::change::kOperation,
+                                          wire::change::kIncrement,
+                                          wire::change::kAddUnique,
+                                          accountMember("userXp"),
+                                          accountMember("sushiLevel"),
+                                          accountMember("learnedSushi"),
+                                          wire::query::kOr};
 
 constexpr const char* kOddJson[] = {"null",
                                     "true",
@@ -103,7 +125,8 @@ void Mutator::mutateBody(std::string& body) {
   if (roll == 1) {
     body.append(kHugeBody, ' ');
   } else if (roll == 2) {
-    body = R"({"coin":)" + std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']') + "}";
+    body = fmt::format(R"({{"{}":)", accountMember("coin")) + std::string(kDeepNesting, '[') +
+           std::string(kDeepNesting, ']') + "}";
   } else if (roll <= 40 || body.size() > kDeepNesting || !Json::accept(body)) {
     mutateBytes(body);
   } else {

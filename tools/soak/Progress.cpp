@@ -11,11 +11,12 @@ namespace {
 
 /// Reads the record's fields, which for a device are filled from its tables.
 Progress progressOf(const game::UserRecord& user) {
-  Progress progress{{{"coin", user.coin.value_or(0)},
-                     {"diamond", user.diamond.value_or(0)},
-                     {"palPoint", user.palPoint.value_or(0)},
-                     {"fridgeCap", user.fridgeCap.value_or(0)},
-                     {"userXp", user.userXp.value_or(0)}}};
+  using game::UserRecord;
+  Progress progress{{{nameOf(&UserRecord::coin), user.coin.value_or(0)},
+                     {nameOf(&UserRecord::diamond), user.diamond.value_or(0)},
+                     {nameOf(&UserRecord::palPoint), user.palPoint.value_or(0)},
+                     {nameOf(&UserRecord::fridgeCap), user.fridgeCap.value_or(0)},
+                     {nameOf(&UserRecord::userXp), user.userXp.value_or(0)}}};
   auto& amounts = progress.amounts;
   for (const auto& id : user.learnedSushi.value_or(std::vector<std::string>())) amounts["drawn " + id] += 1;
   for (const auto& dish : user.sushiLevel.value_or(std::vector<game::SushiLevel>())) {

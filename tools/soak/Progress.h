@@ -23,4 +23,10 @@ struct Progress {
   std::map<std::string, double> amounts;
 };
 
+/// The name of one of the account's amounts among a `Progress`'s, which is its name on the wire.
+template <class T>
+std::string nameOf(T game::UserRecord::*amount) {
+  return std::string(sqlite::wireName(amount));
+}
+
 }  // namespace soak

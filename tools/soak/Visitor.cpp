@@ -1,19 +1,44 @@
 #include "soak/Visitor.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "device/Url.h"
 #include "game/online/Parse.h"
 #include "game/online/Requests.h"
 #include "soak/Kinds.h"
+#include "wire/Account.h"
+#include "wire/Social.h"
 
 namespace soak {
 
 using Json = nlohmann::json;
+using sqlite::wireName;
+using wire::accountMember;
+
+namespace {
+
+std::string signInQuery(const std::string& name, const std::string& password) {
+  return fmt::format("login?{}={}&{}={}", accountMember("username"), name, wire::kPassword, password);
+}
+
+std::string sessionForm(const std::string& name, const std::string& secret) {
+  return fmt::format("{}={}&{}={}", wireName(&wire::SignIn::name), name, wireName(&wire::SignIn::secret), secret);
+}
+
+/// A batch whose one step deletes a request that is nobody's.
+Json batchDeletingOne() {
+  const wire::BatchStep step{.relativeUrl = "1"};
+  return Json::array({{{wireName(&wire::BatchStep::method), step.method},
+                       {wireName(&wire::BatchStep::relativeUrl), step.relativeUrl}}});
+}
+
+}  // namespace
 
 Visitor::Visitor(const backend::Server& server, std::string name) : name(std::move(name)), port_(server.port()) {
   const game::NewUser user{.credential = {this->name, secret()}, .deviceId = secret(), .coin = 1000};
-  objectId = ask(rest("POST", "users", signUpBody(user))).at("objectId");
+  objectId = ask(rest("POST", "users", signUpBody(user))).at(accountMember("objectId"));
   dishId_ = ask(rest("POST", "functions/levelData", "{}")).at("/result/sushi/0/objectId"_json_pointer);
   signInAndReadAll();
   ask(rest("PUT", "users/" + objectId, authData(facebookId)));
@@ -22,30 +47,34 @@ Visitor::Visitor(const backend::Server& server, std::string name) : name(std::mo
 }
 
 std::vector<RawRequest> Visitor::requestsAbout(const Visitor& other) const {
-  const game::DailyRewardClaim claim{.day = 2, .balance = "coin", .amount = 500};
-  return {rest("POST", "users", game::signUpBody({.credential = {other.name, "guess"}})),
-          rest("GET", "login?username=" + other.name + "&password=guess", ""),
-          rest("POST", "users", authData(facebookId)),
-          rest("POST", "users", authData(other.facebookId)),
-          rest("PUT", "users/" + objectId, authData(other.facebookId)),
-          progressRequest(objectId),
-          progressRequest(objectId),
-          progressRequest(other.objectId),
-          rest("PUT", "users/" + objectId, dailyRewardBody(claim)),
-          rest("PUT", "users/" + other.objectId, dailyRewardBody(claim)),
-          rest("POST", "functions/levelData", game::levelDataParameters(true)),
-          rest("POST", "functions/inviteFriends", game::inviteParameters(other.name)),
-          rest("GET", "classes/Announcement?limit=200", ""),
-          submitRequest(5000),
-          helpersRequest(),
-          scoresRequest(other),
-          social("POST", "me/apprequests", "data=sendStamina&message=Enjoy&to=" + other.facebookId),
-          social("POST", "session", "name=" + other.name + "&secret=" + std::string(32, 'g')),
-          social("GET", "me/friends"),
-          social("GET", "me/apprequests"),
-          social("GET", other.facebookId + "/picture"),
-          social("POST", "me/feed", "caption=Hello&link=here"),
-          social("POST", "", "batch=" + device::urlEscape(R"([{"method":"DELETE","relative_url":"1"}])"))};
+  const game::DailyRewardClaim claim{.day = 2, .balance = std::string(accountMember("coin")), .amount = 500};
+  return {
+      rest("POST", "users", game::signUpBody({.credential = {other.name, "guess"}})),
+      rest("GET", signInQuery(other.name, "guess"), ""),
+      rest("POST", "users", authData(facebookId)),
+      rest("POST", "users", authData(other.facebookId)),
+      rest("PUT", "users/" + objectId, authData(other.facebookId)),
+      progressRequest(objectId),
+      progressRequest(objectId),
+      progressRequest(other.objectId),
+      rest("PUT", "users/" + objectId, dailyRewardBody(claim)),
+      rest("PUT", "users/" + other.objectId, dailyRewardBody(claim)),
+      rest("POST", "functions/levelData", game::levelDataParameters(true)),
+      rest("POST", "functions/inviteFriends", game::inviteParameters(other.name)),
+      rest("GET", "classes/Announcement?limit=200", ""),
+      submitRequest(5000),
+      helpersRequest(),
+      scoresRequest(other),
+      social("POST", "me/apprequests",
+             fmt::format("{}=sendStamina&{}=Enjoy&{}={}", wireName(&wire::RequestForm::data),
+                         wireName(&wire::RequestForm::message), wireName(&wire::RequestForm::to), other.facebookId)),
+      social("POST", "session", sessionForm(other.name, std::string(32, 'g'))),
+      social("GET", "me/friends"),
+      social("GET", "me/apprequests"),
+      social("GET", other.facebookId + "/picture"),
+      social("POST", "me/feed",
+             fmt::format("{}=Hello&{}=here", wireName(&wire::PostForm::caption), wireName(&wire::PostForm::link))),
+      social("POST", "", fmt::format("{}={}", wire::kBatch, device::urlEscape(batchDeletingOne().dump())))};
 }
 
 Json Visitor::ask(const RawRequest& request) const {
@@ -55,14 +84,14 @@ Json Visitor::ask(const RawRequest& request) const {
 }
 
 Json Visitor::signInAndReadAll() {
-  const Json identity = ask(social("POST", "session", "name=" + name + "&secret=" + std::string(32, 's') + secret()));
-  facebookId = identity.at("id");
-  accessToken = identity.at("access_token");
-  Json record = ask(rest("GET", "login?username=" + name + "&password=" + secret(), ""));
-  sessionToken = record.at("sessionToken");
-  record.erase("sessionToken");
+  const Json identity = ask(social("POST", "session", sessionForm(name, std::string(32, 's') + secret())));
+  facebookId = identity.at(wireName(&wire::Session::id));
+  accessToken = identity.at(wireName(&wire::Session::accessToken));
+  Json record = ask(rest("GET", signInQuery(name, secret()), ""));
+  sessionToken = record.at(accountMember("sessionToken"));
+  record.erase(accountMember("sessionToken"));
   // Anybody may enter a player's invite code.
-  record.erase("inviteFriends");
+  record.erase(accountMember("inviteFriends"));
   return {record, ask(scoresRequest(*this)), ask(social("GET", "me")), ask(social("GET", "me/feed"))};
 }
 
