@@ -60,7 +60,7 @@ public:
   /// What each connection that came has sent so far, in the order in which they came.
   std::vector<std::string> sent() {
     std::vector<std::string> connections;
-    for (int connection; (connection = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+    for (int connection = 0; (connection = ::accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
       char bytes[256];
       const ssize_t size = ::recv(connection, bytes, sizeof bytes, 0);
       connections.emplace_back(bytes, std::max<ssize_t>(size, 0));

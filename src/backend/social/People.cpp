@@ -105,10 +105,10 @@ std::optional<Person> People::find(const std::string& id) {
 
 Person People::found(const std::string& secret, const std::string& name) {
   if (name.empty()) throw Refusal(ErrorCode::unknownIdentity, "a new identity needs a name");
-  const Person person{.id = context_.chance.freshId("123456789", kIdLength, [this](auto& id) { return find(id); }),
-                      .name = tidied(name),
-                      .secretDigest = digest(secret),
-                      .seenAt = context_.options.now()};
+  Person person{.id = context_.chance.freshId("123456789", kIdLength, [this](auto& id) { return find(id); }),
+                .name = tidied(name),
+                .secretDigest = digest(secret),
+                .seenAt = context_.options.now()};
   store_.run(insertion("identity", person));
   return person;
 }
