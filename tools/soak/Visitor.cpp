@@ -9,6 +9,8 @@
 #include "game/online/Requests.h"
 #include "soak/Kinds.h"
 #include "wire/Account.h"
+#include "wire/GameData.h"
+#include "wire/Play.h"
 #include "wire/Social.h"
 
 namespace soak {
@@ -39,7 +41,9 @@ Json batchDeletingOne() {
 Visitor::Visitor(const backend::Server& server, std::string name) : name(std::move(name)), port_(server.port()) {
   const game::NewUser user{.credential = {this->name, secret()}, .deviceId = secret(), .coin = 1000};
   objectId = ask(rest("POST", "users", signUpBody(user))).at(accountMember("objectId"));
-  dishId_ = ask(rest("POST", "functions/levelData", "{}")).at("/result/sushi/0/objectId"_json_pointer);
+  const Json::json_pointer firstDish(
+      fmt::format("/{}/{}/0/{}", wire::kFunctionResult, wire::levelData::kSushi, wire::dish::kObjectId));
+  dishId_ = ask(rest("POST", "functions/levelData", "{}")).at(firstDish);
   signInAndReadAll();
   ask(rest("PUT", "users/" + objectId, authData(facebookId)));
   ask(progressRequest(objectId));
