@@ -74,7 +74,7 @@ struct Grid {
         rows(static_cast<int>(std::ceil(size.y / kTile))),
         size(size) {}
 
-  std::size_t count() const { return static_cast<std::size_t>(columns * rows); }
+  std::size_t count() const { return static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows); }
 
   std::size_t indexOf(int row, int column) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);

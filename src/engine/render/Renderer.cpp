@@ -187,6 +187,9 @@ private:
     // Only a pbuffer tells its largest size, and a swap leaves a pbuffer as it is.
     EGLint largest = -1;
     EGLint behaviour = 0;
+    // A pbuffer and a window that keeps its frame are both kept, and only a window without the buffer's age is asked
+    // to keep it.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (eglQuerySurface(eglDisplay, eglSurface, EGL_LARGEST_PBUFFER, &largest) && largest != -1) {
       kind = Kind::kept;
     } else if (names(queryString(eglDisplay, EGL_EXTENSIONS), "EGL_EXT_buffer_age")) {

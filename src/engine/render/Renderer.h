@@ -66,8 +66,8 @@ private:
   /// Where a frame is drawn again in parts.
   struct Kept {
     Vec2 size;
-    bool isUpsideDown;
-    bool hasUnder;  ///< Whether the pixels under what moves are kept.
+    bool isUpsideDown = false;
+    bool hasUnder = false;  ///< Whether the pixels under what moves are kept.
 
     /// In SDL's rows of the target, or in GL's, which are counted from the bottom.
     SDL_Rect rectOf(const Box& area, bool isCountedUpwards) const;
