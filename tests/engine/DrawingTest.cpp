@@ -41,6 +41,10 @@ struct Fixtures {
     paint("mask", 40, [](int x, int y) { return x > y ? kLit : kDark; });
     paint("window", 40, [](int x, int) { return x < 10 ? kLit : Pixel{}; });
     paint("band", 40, [](int, int y) { return y >= 10 && y < 30 ? kLit : Pixel{}; });
+    paint("sheets/h", 32, [](int x, int) { return x < 16 ? kRed : Pixel{}; });
+    std::ofstream(folder.path() / "assets/sheets/h.json") << R"({"frameIndex": {"solid": 1, "edge": 2}, "sheet": {
+        "sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [{"x": 2, "y": 2, "width": 10, "height": 10},
+        {"x": 10, "y": 2, "width": 10, "height": 10}]}})";
     std::ofstream(folder.path() / "assets/sheets/s.json") << R"({"frameIndex": {"tile": 1, "trimmed": 2}, "sheet": {
         "sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [{"x": 2, "y": 2, "width": 7, "height": 7},
         {"x": 12, "y": 2, "width": 10, "height": 10, "sourceX": 25, "sourceY": 5, "sourceWidth": 40, "sourceHeight": 40}]}})";
@@ -256,6 +260,24 @@ TEST_F(Drawing, WhatASolidPictureHidesIsNotDrawnAgain) {
   cover.at(70, 30);
   EXPECT_TRUE(window->show(stage));
   EXPECT_THAT(window->capture().at(36, 31), LooksLike(kRed));
+}
+
+TEST_F(Drawing, APictureOfTheSolidPartOfAPageHidesWhatLiesUnderIt) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& hiddenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 30);
+  auto& seenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 70);
+  // The page is solid on its left half only, and the second frame reaches into its clear half.
+  const ImageSheet half = stage.assets.sheet("h");
+  root.add<Image>(half["solid"]).at(30, 30).scaled(4);
+  root.add<Image>(half["edge"]).at(30, 70).scaled(4);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+
+  hiddenSpot.at(31, 31);
+  EXPECT_FALSE(window->show(stage));
+  seenSpot.at(31, 71);
+  EXPECT_TRUE(window->show(stage));
+  EXPECT_TRUE(isDrawnAgain({30, 70}));
 }
 
 /// Drawn again in parts on the window itself, which keeps its pixels here, and on a canvas, as other windows need.

@@ -171,8 +171,12 @@ void markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasC
     }
     const auto isSolid = [](const Vertex& corner) { return corner.a == 255; };
     if (!std::ranges::all_of(one.corners, isSolid) || !std::ranges::all_of(other.corners, isSolid)) return std::nullopt;
-    if (one.batch->texture.source && !isOpaque(*one.batch)) return std::nullopt;
-    return rectangleOf(one, other);
+    const auto cover = rectangleOf(one, other);
+    if (!cover || !one.batch->texture.source) return cover;
+    const auto [left, right] = std::ranges::minmax({one.corners[0].u, one.corners[1].u, one.corners[2].u});
+    const auto [top, bottom] = std::ranges::minmax({one.corners[0].v, one.corners[1].v, one.corners[2].v});
+    if (!isOpaque(*one.batch, {left, top, right, bottom})) return std::nullopt;
+    return cover;
   };
   for (std::size_t i = triangles.size(); i-- > 0;) {
     if (hasChanged[i]) tiles.mark(triangles[i], &hidden);

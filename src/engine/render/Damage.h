@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Whether a batch's texture is opaque all over, so that what it is drawn over is hidden wherever it is solid.
-using IsOpaque = std::function<bool(const Batch&)>;
+/// Whether a region of a batch's texture, in texture coordinates, is opaque all over, so that what a picture of it is
+/// drawn over is hidden wherever the picture is solid.
+using IsOpaque = std::function<bool(const Batch&, const Box& region)>;
 
 /// An area of a target that is drawn again, from one of its list's triangles on.
 struct RedrawnPart {

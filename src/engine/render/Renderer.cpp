@@ -501,17 +501,59 @@ SDL_Texture* Renderer::textureOf(const TextureRef& reference) {
   if (isNew) {
     const Bitmap bitmap = entry.source->pixels(reference.density);
     variant.isOpaque = std::ranges::all_of(bitmap.pixels, [](const Bitmap::Pixel& pixel) { return pixel.a == 255; });
+    if (!variant.isOpaque) countSeeThrough(bitmap, variant);
     variant.texture = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (variant.texture) SDL_UpdateTexture(variant.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
   }
   return variant.texture.get();
 }
 
-bool Renderer::isOpaque(const TextureRef& texture) const {
+void Renderer::countSeeThrough(const Bitmap& bitmap, Variant& variant) {
+  constexpr int kCell = 4;
+  variant.width = bitmap.width, variant.height = bitmap.height;
+  variant.columns = (bitmap.width + kCell - 1) / kCell, variant.rows = (bitmap.height + kCell - 1) / kCell;
+  const auto stride = static_cast<std::size_t>(variant.columns + 1);
+  auto& sums = variant.seeThrough;
+  sums.assign(stride * static_cast<std::size_t>(variant.rows + 1), 0);
+  std::vector<std::uint8_t> isSeeThrough(static_cast<std::size_t>(variant.columns * variant.rows));
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.at(x, y).a != 255) isSeeThrough[static_cast<std::size_t>(y / kCell * variant.columns + x / kCell)] = 1;
+    }
+  }
+  for (int row = 0; row < variant.rows; ++row) {
+    for (int column = 0; column < variant.columns; ++column) {
+      const auto at = [&](int r, int c) -> std::uint32_t& {
+        return sums[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c)];
+      };
+      at(row + 1, column + 1) = isSeeThrough[static_cast<std::size_t>(row * variant.columns + column)] +
+                                at(row, column + 1) + at(row + 1, column) - at(row, column);
+    }
+  }
+}
+
+bool Renderer::isOpaque(const TextureRef& texture, const Box& region) const {
   const auto entry = textures_.find(texture.source);
   if (entry == textures_.end()) return false;
-  const auto variant = entry->second.byDensity.find(texture.density);
-  return variant != entry->second.byDensity.end() && variant->second.texture && variant->second.isOpaque;
+  const auto found = entry->second.byDensity.find(texture.density);
+  if (found == entry->second.byDensity.end() || !found->second.texture) return false;
+  const Variant& variant = found->second;
+  if (variant.isOpaque) return true;
+  if (variant.seeThrough.empty()) return false;
+  // Smooth scaling reads the texels around each sample, up to half a texel beyond the region.
+  constexpr int kCell = 4;
+  const auto texel = [](double at, int size) {
+    return std::clamp(static_cast<int>(std::floor(at * size - 0.5)), 0, size - 1);
+  };
+  const int left = texel(region.left, variant.width) / kCell;
+  const int right = std::min(texel(region.right, variant.width) + 1, variant.width - 1) / kCell;
+  const int top = texel(region.top, variant.height) / kCell;
+  const int bottom = std::min(texel(region.bottom, variant.height) + 1, variant.height - 1) / kCell;
+  const auto stride = static_cast<std::size_t>(variant.columns + 1);
+  const auto sum = [&](int row, int column) {
+    return variant.seeThrough[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column)];
+  };
+  return sum(bottom + 1, right + 1) - sum(top, right + 1) - sum(bottom + 1, left) + sum(top, left) == 0;
 }
 
 void Renderer::freeUnused() {

@@ -28,8 +28,9 @@ public:
   /// whole onto the window as `draw` does, and what lies under what moves is drawn anew as the next redraws ask.
   void drawKept(const Painter& painter, Millis now, const Redraw* redraw);
 
-  /// Whether the texture has been made, and is opaque all over.
-  bool isOpaque(const TextureRef& texture) const;
+  /// Whether the texture has been made, and is opaque all over the region, in texture coordinates, and as far around it
+  /// as smooth scaling reads.
+  bool isOpaque(const TextureRef& texture, const Box& region) const;
 
   /// Shows the frame drawn on the window, of which only the areas differ from the frame shown before.
   void present(const std::vector<Box>& areas);
@@ -41,6 +42,10 @@ private:
   struct Variant {
     SdlPtr<SDL_Texture> texture;
     bool isOpaque = false;
+    /// For a texture that is not, a sum of its cells of 4 by 4 texels that are not opaque all over, from the top left.
+    std::vector<std::uint32_t> seeThrough;
+    int columns = 0, rows = 0;
+    int width = 0, height = 0;
     long lastDrawn = 0;
   };
   struct Texture {
@@ -84,6 +89,7 @@ private:
   void keepStill(Target& target);
   void submit(const DrawList& list);
   SDL_Texture* textureOf(const TextureRef& reference);
+  static void countSeeThrough(const Bitmap& bitmap, Variant& variant);
   void freeUnused();
 
   struct FramebufferCopy;

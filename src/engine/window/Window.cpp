@@ -186,8 +186,9 @@ bool Window::show(const Stage& stage) {
   std::optional<Redraw> redraw;
   if (parts_->isKept(size)) {
     const Renderer& renderer = parts_->renderer;
-    redraw = parts_->kept.next(parts_->shown->screen, painter.screen(), size,
-                               [&](const Batch& batch) { return renderer.isOpaque(batch.texture); });
+    redraw = parts_->kept.next(
+        parts_->shown->screen, painter.screen(), size,
+        [&](const Batch& batch, const Box& region) { return renderer.isOpaque(batch.texture, region); });
     if (redraw->frame.empty() && std::ranges::none_of(painter.layers(), &Layer::hasChanged)) return false;
     // Where most of the frame changed, drawing it whole costs less than drawing its parts again.
     if (redraw->area() > size.x * size.y / 2) redraw.reset();
