@@ -262,6 +262,25 @@ const std::pair<const char*, std::function<void(GameRig&)>> kAccountLosses[] = {
     {"the server's file", [](GameRig& rig) { std::filesystem::remove(serverFile(rig)); }},
     {"the password", [](GameRig& rig) { rig.phone.credentials.secrets.clear(); }}};
 
+/// Starts again after the account's loss, which the game tells of as it makes an account anew that holds the saved
+/// game.
+testing::AssertionResult startsAnewAfter(GameRig& rig, const std::function<void(GameRig&)>& lose) {
+  const std::string account = rig.state().loginUser.value().objectId;
+  const auto progress = progressOf(rig.db());
+  rig.quit();
+  lose(rig);
+  rig.launchToDoors();
+  if (!rig.state().loginUser || rig.state().loginUser->objectId == account) {
+    return testing::AssertionFailure() << "no new account";
+  }
+  if (rig.phone.alerts.current().message != rig.text("accountrenewed")) {
+    return testing::AssertionFailure() << "the player is not told";
+  }
+  rig.phone.alerts.answer(0);
+  if (progressOf(rig.db()) != progress) return testing::AssertionFailure() << "the saved game has changed";
+  return testing::AssertionSuccess();
+}
+
 TEST(BundledServer, AnAccountThatIsGoneIsMadeAnewFromTheSavedGameAndThePlayerIsToldOnce) {
   for (const auto& [lost, lose] : kAccountLosses) {
     SCOPED_TRACE(lost);
@@ -283,15 +302,7 @@ TEST(BundledServer, AnAccountThatIsGoneIsMadeAnewFromTheSavedGameAndThePlayerIsT
     rig.launchToDoors();
     const std::string account = rig.state().loginUser.value().objectId;
     const auto progress = progressOf(rig.db());
-
-    rig.quit();
-    lose(rig);
-    rig.launchToDoors();
-    ASSERT_TRUE(rig.state().loginUser);
-    EXPECT_NE(rig.state().loginUser->objectId, account);
-    EXPECT_EQ(rig.phone.alerts.current().message, rig.text("accountrenewed"));
-    rig.phone.alerts.answer(0);
-    EXPECT_EQ(progressOf(rig.db()), progress);
+    ASSERT_TRUE(startsAnewAfter(rig, lose));
 
     // The next start takes over what the new account holds.
     rig.launchToDoors();
@@ -320,19 +331,10 @@ TEST(BundledServer, ALinkedPlayerWhoseAccountIsGoneIsMadeAnewFromTheSavedGameAnd
     earn(rig.db(), Currency::Coin, 777);
     changeStock(rig.db(), "ingredient_3", 30);
     rig.launchToDoors();
-    const std::string account = rig.state().loginUser.value().objectId;
     const auto progress = progressOf(rig.db());
-
-    rig.quit();
-    lose(rig);
-    rig.launchToDoors();
-    ASSERT_TRUE(rig.state().loginUser);
+    ASSERT_TRUE(startsAnewAfter(rig, lose));
     const std::string renewed = rig.state().loginUser->objectId;
-    EXPECT_NE(renewed, account);
-    EXPECT_EQ(rig.phone.alerts.current().message, rig.text("accountrenewed"));
-    rig.phone.alerts.answer(0);
     EXPECT_FALSE(rig.db().isFacebookLogin());
-    EXPECT_EQ(progressOf(rig.db()), progress);
 
     rig.launchToHub();
     EXPECT_EQ(rig.state().loginUser.value().objectId, renewed);
