@@ -173,8 +173,8 @@ void markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasC
     if (!std::ranges::all_of(one.corners, isSolid) || !std::ranges::all_of(other.corners, isSolid)) return std::nullopt;
     const auto cover = rectangleOf(one, other);
     if (!cover || !one.batch->texture.source) return cover;
-    const auto [left, right] = std::ranges::minmax({one.corners[0].u, one.corners[1].u, one.corners[2].u});
-    const auto [top, bottom] = std::ranges::minmax({one.corners[0].v, one.corners[1].v, one.corners[2].v});
+    const auto [left, right] = std::minmax({one.corners[0].u, one.corners[1].u, one.corners[2].u});
+    const auto [top, bottom] = std::minmax({one.corners[0].v, one.corners[1].v, one.corners[2].v});
     if (!isOpaque(*one.batch, {left, top, right, bottom})) return std::nullopt;
     return cover;
   };
