@@ -512,13 +512,16 @@ void Renderer::countSeeThrough(const Bitmap& bitmap, Variant& variant) {
   constexpr int kCell = 4;
   variant.width = bitmap.width, variant.height = bitmap.height;
   variant.columns = (bitmap.width + kCell - 1) / kCell, variant.rows = (bitmap.height + kCell - 1) / kCell;
-  const auto stride = static_cast<std::size_t>(variant.columns + 1);
+  const auto stride = static_cast<std::size_t>(variant.columns) + 1;
   auto& sums = variant.seeThrough;
   sums.assign(stride * static_cast<std::size_t>(variant.rows + 1), 0);
   std::vector<std::uint8_t> isSeeThrough(static_cast<std::size_t>(variant.columns * variant.rows));
+  const auto cellOf = [&](int row, int column) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(variant.columns) + static_cast<std::size_t>(column);
+  };
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.at(x, y).a != 255) isSeeThrough[static_cast<std::size_t>(y / kCell * variant.columns + x / kCell)] = 1;
+      if (bitmap.at(x, y).a != 255) isSeeThrough[cellOf(y / kCell, x / kCell)] = 1;
     }
   }
   for (int row = 0; row < variant.rows; ++row) {
@@ -526,8 +529,8 @@ void Renderer::countSeeThrough(const Bitmap& bitmap, Variant& variant) {
       const auto at = [&](int r, int c) -> std::uint32_t& {
         return sums[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c)];
       };
-      at(row + 1, column + 1) = isSeeThrough[static_cast<std::size_t>(row * variant.columns + column)] +
-                                at(row, column + 1) + at(row + 1, column) - at(row, column);
+      at(row + 1, column + 1) =
+          isSeeThrough[cellOf(row, column)] + at(row, column + 1) + at(row + 1, column) - at(row, column);
     }
   }
 }
@@ -549,7 +552,7 @@ bool Renderer::isOpaque(const TextureRef& texture, const Box& region) const {
   const int right = std::min(texel(region.right, variant.width) + 1, variant.width - 1) / kCell;
   const int top = texel(region.top, variant.height) / kCell;
   const int bottom = std::min(texel(region.bottom, variant.height) + 1, variant.height - 1) / kCell;
-  const auto stride = static_cast<std::size_t>(variant.columns + 1);
+  const auto stride = static_cast<std::size_t>(variant.columns) + 1;
   const auto sum = [&](int row, int column) {
     return variant.seeThrough[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column)];
   };
