@@ -5,6 +5,7 @@ namespace {
 
 constexpr Tour kTours[] = {
     {"doors", tourDoors},
+    {"accountRenewed", tourAccountRenewed},
 
     // The play day.
     {"tutorialDay", tourTutorialDay},

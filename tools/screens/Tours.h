@@ -23,6 +23,7 @@ std::span<const Tour> allTours();
 std::vector<game::RigOptions> viewsOf(const Tour& tour);
 
 void tourDoors(game::GameRig& rig);
+void tourAccountRenewed(game::GameRig& rig);
 
 // The play day.
 void tourTutorialDay(game::GameRig& rig);
