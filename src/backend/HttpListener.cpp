@@ -1,11 +1,16 @@
 #include "backend/HttpListener.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <boost/asio/bind_executor.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <map>
@@ -27,8 +32,6 @@ using Socket = Tcp::socket;
 constexpr std::size_t kLargestBody = 1 << 20;
 constexpr std::uint32_t kLargestHead = 16 << 10;
 constexpr std::size_t kFirstRead = 4 << 10;
-// Sockets wait on the network, so few threads serve them all.
-constexpr int kNetworkThreads = 2;
 // Reads run at once, on as many connections as there are cores, and a few more threads keep those busy.
 constexpr unsigned kReadWorkers = 32;
 // Most writes wait their turn at the database, so that those that wait for the disk's commit are many, and share it.
@@ -120,6 +123,8 @@ public:
   ~Connection() { shared_.admissions.release(address_); }
 
   void start() { awaitRequest(); }
+
+  auto executor() { return stream_.get_executor(); }
 
 private:
   /// Waits, no longer than the idle time, for the first bytes of the next request.
@@ -244,10 +249,12 @@ public:
       : options_(options), handler_(std::move(handler)), laneOf_(std::move(laneOf)), admissions_(options) {
     listen(options.host, options.port);
     accept();
+    threads_.emplace_back([this] { accepting_.run(); });
     for (int thread = 0; thread < kNetworkThreads; ++thread) threads_.emplace_back([this] { network_.run(); });
   }
 
   ~Implementation() {
+    accepting_.stop();
     network_.stop();
     for (std::thread& thread : threads_) thread.join();
     // Requests not yet begun are dropped, and those in hand finish before anything that they call is gone.
@@ -264,7 +271,7 @@ private:
     beast::error_code error;
     const auto addresses = Tcp::resolver(network_).resolve(host, std::to_string(port), Tcp::resolver::passive, error);
     for (const auto& entry : addresses) {
-      acceptor_ = Tcp::acceptor(network_);
+      acceptor_ = Tcp::acceptor(accepting_);
       acceptor_.open(entry.endpoint().protocol(), error);
       // Lets a restarted server have its port at once, but never two servers share it.
       if (!error) acceptor_.set_option(Tcp::acceptor::reuse_address(true), error);
@@ -286,12 +293,36 @@ private:
     });
   }
 
+  /// On the accepting thread: a connection within the caps goes to the network's threads, one beyond them is refused.
   void admit(Socket socket) {
     beast::error_code error;
     const auto peer = socket.remote_endpoint(error);
-    if (error || !admissions_.admit(peer.address())) return;
+    if (error) return;
+    if (!admissions_.admit(peer.address())) return refuse(socket);
     socket.set_option(Tcp::no_delay(true), error);
-    std::make_shared<Connection>(std::move(socket), peer.address(), shared_)->start();
+    auto connection = std::make_shared<Connection>(std::move(socket), peer.address(), shared_);
+    asio::post(connection->executor(), [connection] { connection->start(); });
+  }
+
+  /// Tells the client at once that the server holds all the connections it may, and closes the connection: what it has
+  /// sent so far is read first, so that closing does not reset the connection and lose the answer.
+  static void refuse(Socket& socket) {
+    static const std::string answer = [] {
+      const Response busy = Refusal(ErrorCode::busy, "too many connections; try again later").response();
+      return fmt::format(
+          "HTTP/1.1 {} Service Unavailable\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+          "Retry-After: 1\r\nConnection: close\r\n\r\n{}",
+          busy.status, busy.contentType, busy.body.size(), busy.body);
+    }();
+    beast::error_code error;
+    socket.non_blocking(true, error);
+    std::array<char, kFirstRead> sent{};
+    while (!error && socket.read_some(asio::buffer(sent), error) > 0) {
+    }
+    // A new connection's buffer takes the whole answer at once.
+    asio::write(socket, asio::buffer(answer), error);
+    socket.shutdown(Tcp::socket::shutdown_send, error);
+    socket.close(error);
   }
 
   const ServerOptions& options_;
@@ -301,10 +332,15 @@ private:
   // Before the network, whose end lets go of the connections that use it.
   Connection::Shared shared_{options_, handler_, laneOf_, readWorkers_, writeWorkers_, slowWorkers_, admissions_};
   asio::io_context network_{kNetworkThreads};
+  // Connections are taken on a thread of their own, which nothing else keeps busy, so that however much the network's
+  // threads have to do, none waits in the queue of those that the system holds for the server.
+  asio::io_context accepting_{1};
+  // The network's threads wait for connections even while they have none.
+  asio::executor_work_guard<asio::io_context::executor_type> awaitingConnections_ = asio::make_work_guard(network_);
   asio::thread_pool readWorkers_{kReadWorkers};
   asio::thread_pool writeWorkers_{kWriteWorkers};
   asio::thread_pool slowWorkers_{std::clamp(std::thread::hardware_concurrency() / 2, 2U, kMostSlowWorkers)};
-  Tcp::acceptor acceptor_{network_};
+  Tcp::acceptor acceptor_{accepting_};
   int port_ = 0;
   std::vector<std::thread> threads_;
 };

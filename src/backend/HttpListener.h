@@ -19,6 +19,9 @@ public:
   enum class Lane { reading, writing, hashing };
   using Sorter = std::function<Lane(const Request&)>;
 
+  /// The threads that read and write every connection, apart from the one that takes them.
+  static constexpr int kNetworkThreads = 2;
+
   /// Accepts connections as soon as it returns, and hands each request to the threads of the lane that `laneOf` gives
   /// it. Throws when the address cannot be had.
   HttpListener(const ServerOptions& options, Handler handler, Sorter laneOf);

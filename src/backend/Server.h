@@ -19,7 +19,7 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;  ///< 0 takes any free port.
 
-  /// What a client may hold of the server. A connection beyond the caps is closed at once, unanswered.
+  /// What a client may hold of the server. A connection beyond the caps is refused at once with a 503.
   int connections = 4096;
   int connectionsPerAddress = 64;
   /// A connection that sends nothing for this long between requests is closed.

@@ -3,7 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "Wire.h"
+#include "backend/HttpListener.h"
 
 namespace backend::test {
 namespace {
@@ -55,6 +59,9 @@ private:
   const int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
+/// The answer to a connection beyond the caps.
+const auto kBusy = AllOf(StartsWith("HTTP/1.1 503"), HasSubstr(R"("code":2)"), HasSubstr("Retry-After: 1"));
+
 const std::string kAnnouncements = "GET /1/classes/Announcement HTTP/1.1\r\nHost: t\r\n";
 
 class BackendFront : public Wire {
@@ -95,7 +102,7 @@ TEST_F(BackendFront, RefusesConnectionsBeyondTheCapsOfAnAddressAndOfAll) {
   const RawClient first(server->port(), "127.0.0.2"), second(server->port(), "127.0.0.2");
   RawClient third(server->port(), "127.0.0.2");
   third.send(request());
-  EXPECT_THAT(third.answer(), IsEmpty());
+  EXPECT_THAT(third.answer(), kBusy);
 
   RawClient other(server->port(), "127.0.0.3");
   other.send(request());
@@ -103,7 +110,57 @@ TEST_F(BackendFront, RefusesConnectionsBeyondTheCapsOfAnAddressAndOfAll) {
   const RawClient fourth(server->port(), "127.0.0.4");
   RawClient beyondAll(server->port(), "127.0.0.5");
   beyondAll.send(request());
-  EXPECT_THAT(beyondAll.answer(), IsEmpty());
+  EXPECT_THAT(beyondAll.answer(), kBusy);
+}
+
+TEST_F(BackendFront, TakesAndRefusesConnectionsWhileAllItsNetworkThreadsAreBusy) {
+  // Each thread that dates an answer waits while the gate is shut.
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool shut = false;
+    int waiting = 0;
+
+    void set(bool shutting) {
+      const std::scoped_lock lock(mutex);
+      shut = shutting;
+      changed.notify_all();
+    }
+  };
+  const auto gate = std::make_shared<Gate>();
+  options.now = [gate] {
+    std::unique_lock lock(gate->mutex);
+    if (gate->shut) {
+      ++gate->waiting;
+      gate->changed.notify_all();
+      gate->changed.wait(lock, [&] { return !gate->shut; });
+    }
+    return systemTime();
+  };
+  options.connectionsPerAddress = HttpListener::kNetworkThreads;
+  restart();
+  // Opened again before the server stops, whatever fails.
+  const std::unique_ptr<Gate, void (*)(Gate*)> opening(gate.get(), [](Gate* shut) { shut->set(false); });
+
+  gate->set(true);
+  std::vector<std::unique_ptr<RawClient>> held;
+  for (int thread = 0; thread < HttpListener::kNetworkThreads; ++thread) {
+    held.push_back(std::make_unique<RawClient>(server->port(), "127.0.0.2"));
+    held.back()->send(request());
+  }
+  {
+    std::unique_lock lock(gate->mutex);
+    gate->changed.wait(lock, [&] { return gate->waiting == HttpListener::kNetworkThreads; });
+  }
+  // No thread is left to read or write a connection: one beyond the cap is still refused, and one within it taken.
+  RawClient beyond(server->port(), "127.0.0.2");
+  EXPECT_THAT(beyond.answer(), kBusy);
+  RawClient within(server->port(), "127.0.0.3");
+  within.send(request());
+
+  gate->set(false);
+  for (auto& client : held) EXPECT_THAT(client->answer(), StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(within.answer(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(BackendFront, KeepsAConnectionForTheNextRequestAndClosesItWhenIdle) {

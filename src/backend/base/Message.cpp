@@ -28,6 +28,7 @@ std::string unescape(std::string_view text, bool plusIsSpace) {
 int statusOf(ErrorCode code) {
   switch (code) {
     case ErrorCode::internal: return 500;
+    case ErrorCode::busy: return 503;
     case ErrorCode::invalidKeys:
     case ErrorCode::invalidToken:
     case ErrorCode::invalidSession: return 401;

@@ -48,6 +48,7 @@ struct Response {
 /// Why a request was refused. The numbers travel as the answer's `code`.
 enum class ErrorCode {
   internal = 1,
+  busy = 2,
   invalidLogin = 101,
   invalidQuery = 102,
   invalidField = 105,
