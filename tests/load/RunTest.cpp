@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "load/Accounts.h"
 #include "load/Calls.h"
@@ -192,6 +193,31 @@ TEST(LoadServers, AddUpTheCollisionsThatTheirLogsCountOnceStopped) {
   EXPECT_EQ(servers.collisions(), 10);
 }
 
+TEST(LoadServers, RunEachOnCoresOfItsOwnWhenPinned) {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (cores < 3) GTEST_SKIP() << "two servers with a core each need three cores";
+  const TempFolder folder;
+  // A server that tells the cores it may run on.
+  const auto program = folder.path() / "server";
+  std::ofstream(program) << "#!/bin/sh\n"
+                            "grep Cpus_allowed_list /proc/self/status > \"$(dirname \"$0\")/cores$$\"\n"
+                            "echo 'listening on http://127.0.0.1:1'\n"
+                            "exec sleep 1000\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  Servers servers(program, 2, "", folder.path(), ownCores(2, 1, cores));
+  servers.stop();
+
+  std::vector<std::string> told;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (!entry.path().filename().string().starts_with("cores")) continue;
+    std::string line;
+    std::getline(std::ifstream(entry.path()), line);
+    told.push_back(line.substr(line.find(':') + 1));
+  }
+  EXPECT_THAT(told, testing::UnorderedElementsAre(fmt::format("\t{}", cores - 1), fmt::format("\t{}", cores - 2)));
+  EXPECT_THROW(ownCores(4, 2, 8), std::invalid_argument);
+}
+
 TEST(LoadRun, RemovesItsFolderWhenTheRunFails) {
   const TempFolder temporary;
   const Setting inIt("TMPDIR", temporary.path().string());
@@ -207,17 +233,12 @@ TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {
   run(settings, printed);
 
   const auto figures = figuresIn(printed.str());
-  std::vector<std::string> names = {"load_database",
-                                    "load_servers",
-                                    "load_pause_ms",
-                                    "load_accounts",
-                                    "load_accounts_made_s",
-                                    "load_server_rss_made_mb",
-                                    "load_requests_per_s",
-                                    "load_failed_requests",
-                                    "load_slow_connections_cut",
-                                    "load_server_rss_mb",
-                                    "load_server_peak_rss_mb",
+  std::vector<std::string> names = {"load_database",           "load_servers",
+                                    "load_pause_ms",           "load_cores_each",
+                                    "load_accounts",           "load_accounts_made_s",
+                                    "load_server_rss_made_mb", "load_requests_per_s",
+                                    "load_failed_requests",    "load_slow_connections_cut",
+                                    "load_server_rss_mb",      "load_server_peak_rss_mb",
                                     "load_collisions"};
   for (const char* kind : {"signin", "gamedata", "helpers", "push", "scores", "leaderboard", "requests", "plain"}) {
     names.push_back(fmt::format("load_{}_ms_p50", kind));

@@ -31,10 +31,15 @@ void playAll(const Settings& settings, const std::vector<int>& ports, const std:
 void run(const Settings& settings, std::ostream& out) {
   // Removed with all that the servers kept, also when the run ends in an error; after the servers have stopped.
   const TempFolder folder;
-  Servers servers(backendProgram(), settings.servers, settings.database, folder.path());
-  out << fmt::format("load_database {}\nload_servers {}\nload_pause_ms {}\n",
+  const std::vector<cpu_set_t> pinned =
+      settings.pin > 0 ? ownCores(settings.servers, settings.pin, static_cast<int>(std::thread::hardware_concurrency()))
+                       : std::vector<cpu_set_t>();
+  // Before the players' threads start, which keep to the cores left.
+  if (!pinned.empty()) keepOff(pinned);
+  Servers servers(backendProgram(), settings.servers, settings.database, folder.path(), pinned);
+  out << fmt::format("load_database {}\nload_servers {}\nload_pause_ms {}\nload_cores_each {}\n",
                      settings.database.empty() ? "sqlite" : "postgresql", settings.servers,
-                     settings.pauses.second.count())
+                     settings.pauses.second.count(), settings.pin)
       << std::flush;
 
   // The accounts, made by many clients at once; the first ones play.

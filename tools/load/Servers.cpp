@@ -1,6 +1,7 @@
 #include "load/Servers.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +23,8 @@ constexpr std::string_view kSinceStart = " since the start";
 
 /// Starts the program with its standard output on a pipe, and its log in a file, and reads the port from its
 /// greeting.
-std::pair<pid_t, int> start(const std::vector<std::string>& arguments, const std::filesystem::path& log) {
+std::pair<pid_t, int> start(const std::vector<std::string>& arguments, const std::filesystem::path& log,
+                            const cpu_set_t* cores) {
   int ends[2];
   if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
   const int logFile = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -33,6 +35,7 @@ std::pair<pid_t, int> start(const std::vector<std::string>& arguments, const std
     ::dup2(logFile, STDERR_FILENO);
     ::close(ends[0]);
     ::close(ends[1]);
+    if (cores && ::sched_setaffinity(0, sizeof *cores, cores) != 0) ::_exit(126);
     // The program takes its words as C does, writable.
     std::vector<std::string> words(arguments.begin(), arguments.end());
     std::vector<char*> values;
@@ -62,15 +65,42 @@ std::filesystem::path backendProgram() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tamberlo-backend";
 }
 
+std::vector<cpu_set_t> ownCores(int servers, int each, int cores) {
+  if (servers * each >= cores) {
+    throw std::invalid_argument(fmt::format(
+        "{} servers with {} cores each leave none of this machine's {} for the players", servers, each, cores));
+  }
+  std::vector<cpu_set_t> own(servers);
+  for (int server = 0; server < servers; ++server) {
+    CPU_ZERO(&own[server]);
+    for (int core = 0; core < each; ++core) CPU_SET(cores - 1 - server * each - core, &own[server]);
+  }
+  return own;
+}
+
+void keepOff(const std::vector<cpu_set_t>& cores) {
+  cpu_set_t mine;
+  if (::sched_getaffinity(0, sizeof mine, &mine) != 0) throw std::runtime_error("cannot tell this tool's cores");
+  for (const cpu_set_t& theirs : cores) {
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+      if (CPU_ISSET(core, &theirs)) CPU_CLR(core, &mine);
+    }
+  }
+  if (CPU_COUNT(&mine) == 0 || ::sched_setaffinity(0, sizeof mine, &mine) != 0) {
+    throw std::invalid_argument("the servers' own cores leave this tool none to run on");
+  }
+}
+
 Servers::Servers(const std::filesystem::path& program, int count, const std::string& database,
-                 const std::filesystem::path& folder) {
+                 const std::filesystem::path& folder, const std::vector<cpu_set_t>& pinned) {
   for (int index = 0; index < count; ++index) {
     const std::string name = "server" + std::to_string(index);
     std::vector<std::string> arguments = {program.string(), "--port", "0", "--data", (folder / name).string()};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
     try {
       logs_.push_back(folder / (name + ".log"));
-      const auto [process, port] = start(arguments, logs_.back());
+      const auto [process, port] =
+          start(arguments, logs_.back(), pinned.empty() ? nullptr : &pinned.at(static_cast<std::size_t>(index)));
       processes_.push_back(process);
       ports_.push_back(port);
     } catch (...) {

@@ -43,7 +43,8 @@ Settings settingsFrom(const std::vector<std::string>& arguments) {
     const std::map<std::string, std::pair<int*, int>> counts = {
         {"--servers", {&settings.servers, 1}}, {"--accounts", {&settings.accounts, 1}},
         {"--clients", {&settings.clients, 1}}, {"--seconds", {&settings.seconds, 1}},
-        {"--idle", {&settings.idle, 0}},       {"--slow", {&settings.slow, 0}}};
+        {"--idle", {&settings.idle, 0}},       {"--slow", {&settings.slow, 0}},
+        {"--pin", {&settings.pin, 0}}};
     if (!counts.contains(name)) throw std::invalid_argument("unknown option " + name);
     const auto [count, least] = counts.at(name);
     *count = countOf(name, value, least);

@@ -19,6 +19,8 @@ Makes accounts on fresh servers, then lets players use them at once while idle a
   --slow N            connections that send a header line every 2 s (default 100)
   --pause MS          the longest pause between a player's calls, the shortest a third of it (default 1500);
                       0 lets the players call as fast as they are answered, to find what the servers can serve
+  --pin N             gives each server N cores of its own, the machine's last ones, and keeps this tool off them
+                      (default 0: the servers share every core with the tool and whatever else runs)
 )";
 
 /// What the command line asks for.
@@ -30,6 +32,7 @@ struct Settings {
   int seconds = 60;
   int idle = 500;
   int slow = 100;
+  int pin = 0;  ///< Cores of each server's own; none when 0.
   /// How long a player waits between two calls, at the least and at the most.
   std::pair<std::chrono::milliseconds, std::chrono::milliseconds> pauses{500, 1500};
 };
