@@ -39,7 +39,7 @@ Json batchDeletingOne() {
 }  // namespace
 
 Visitor::Visitor(const backend::Server& server, std::string name) : name(std::move(name)), port_(server.port()) {
-  const game::NewUser user{.credential = {this->name, secret()}, .deviceId = secret(), .coin = 1000};
+  const game::NewUser user{.credential = {this->name, secret()}, .deviceId = secret(), .amounts = {.coin = 1000}};
   objectId = ask(rest("POST", "users", signUpBody(user))).at(accountMember("objectId"));
   const Json::json_pointer firstDish(
       fmt::format("/{}/{}/0/{}", wire::kFunctionResult, wire::levelData::kSushi, wire::dish::kObjectId));
@@ -127,8 +127,8 @@ RawRequest Visitor::social(const char* method, const std::string& path, std::str
 
 RawRequest Visitor::progressRequest(const std::string& userId) const {
   return rest("PUT", "users/" + userId,
-              game::changeSetBody({.usedDiamond = 1,
-                                   .earnedCoin = 2.5,
+              game::changeSetBody({.earnedCoin = 2.5,
+                                   .usedDiamond = 1,
                                    .userXp = 10,
                                    .newSushi = {dishId_},
                                    .ownedDeco = {{"decoration_111_1", true}},

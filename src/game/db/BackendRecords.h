@@ -27,11 +27,9 @@ struct UserRecord {
   std::string firstName;
   std::string lastName;
 
-  std::optional<double> coin;
-  std::optional<int> diamond;
-  std::optional<int> palPoint;
-  std::optional<int> fridgeCap;
-  std::optional<Xp> userXp;
+#define TAMBERLO_ANSWERED(Type, kept, wire, change, journalKey) std::optional<Type> wire;
+  TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_ANSWERED)
+#undef TAMBERLO_ANSWERED
   /// The `objectId`s of the dishes drawn.
   std::optional<std::vector<std::string>> learnedSushi;
   std::optional<std::vector<SushiLevel>> sushiLevel;
@@ -50,29 +48,38 @@ struct UserRecord {
   /// out, as if the answer lacked them, so that the saved game keeps its own.
   std::vector<std::string> refused;
 
+  /// The account's amounts, each under its name on the wire.
+  static constexpr auto amountFields() {
+    using namespace sqlite::field;
+    using wire::accountMember;
+#define TAMBERLO_ANSWERED(Type, kept, wire, change, journalKey) \
+  sent(&UserRecord::wire, accountMember(#wire), kRefusable),
+    return std::tuple {
+      TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_ANSWERED)
+    };
+#undef TAMBERLO_ANSWERED
+  }
+
   static constexpr auto fieldList() {
     using namespace sqlite::field;
     using wire::accountMember;
-    return std::tuple{
-        sent(&UserRecord::objectId, accountMember("objectId")),
-        sent(&UserRecord::username, accountMember("username")),
-        sent(&UserRecord::facebookId, accountMember("facebookId")),
-        sent(&UserRecord::firstName, accountMember("firstName")),
-        sent(&UserRecord::lastName, accountMember("lastName")),
-        sent(&UserRecord::coin, accountMember("coin"), kRefusable),
-        sent(&UserRecord::diamond, accountMember("diamond"), kRefusable),
-        sent(&UserRecord::palPoint, accountMember("palPoint"), kRefusable),
-        sent(&UserRecord::fridgeCap, accountMember("fridgeCap"), kRefusable),
-        sent(&UserRecord::userXp, accountMember("userXp"), kRefusable),
-        sent(&UserRecord::learnedSushi, accountMember("learnedSushi"), kRefusable | kPointerIds),
-        sent(&UserRecord::sushiLevel, accountMember("sushiLevel"), kRefusable),
-        sent(&UserRecord::ownedIngredient, accountMember("ownedIngredient"), kRefusable),
-        sent(&UserRecord::ownedDeco, accountMember("ownedDeco"), kRefusable),
-        sent(&UserRecord::dailyRewards, accountMember("dailyRewards"), kRefusable),
-        sent(&UserRecord::currentCode, accountMember("currentCode"), kJsonText),
-        sent(&UserRecord::inviteFriends, accountMember("inviteFriends"), kLength),
-        sent(&UserRecord::collectedInviteRewards, accountMember("collectedInviteRewards"), kRefusable),
-    };
+    return std::tuple_cat(
+        amountFields(),
+        std::tuple{
+            sent(&UserRecord::objectId, accountMember("objectId")),
+            sent(&UserRecord::username, accountMember("username")),
+            sent(&UserRecord::facebookId, accountMember("facebookId")),
+            sent(&UserRecord::firstName, accountMember("firstName")),
+            sent(&UserRecord::lastName, accountMember("lastName")),
+            sent(&UserRecord::learnedSushi, accountMember("learnedSushi"), kRefusable | kPointerIds),
+            sent(&UserRecord::sushiLevel, accountMember("sushiLevel"), kRefusable),
+            sent(&UserRecord::ownedIngredient, accountMember("ownedIngredient"), kRefusable),
+            sent(&UserRecord::ownedDeco, accountMember("ownedDeco"), kRefusable),
+            sent(&UserRecord::dailyRewards, accountMember("dailyRewards"), kRefusable),
+            sent(&UserRecord::currentCode, accountMember("currentCode"), kJsonText),
+            sent(&UserRecord::inviteFriends, accountMember("inviteFriends"), kLength),
+            sent(&UserRecord::collectedInviteRewards, accountMember("collectedInviteRewards"), kRefusable),
+        });
   }
 };
 

@@ -6,15 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/db/AccountAmounts.h"
 #include "sqlite/Fields.h"
 
 namespace game {
 
 /// A second of the game clock, counted from the epoch.
 using GameTime = std::int64_t;
-
-/// Experience outgrows 32 bits at level 68.
-using Xp = std::int64_t;
 
 enum class SwitchState { On, Off };
 
@@ -43,11 +41,9 @@ struct PendingClaim {
 
 /// The player's settings record, stored as one JSON object.
 struct DbSettings {
-  double totalCoin = 0;
-  int totalDiamond = 0;
-  int totalPalPoint = 0;
-  int totalFridgeSlot = 0;
-  Xp userXp = 0;
+#define TAMBERLO_KEPT(Type, kept, wire, change, journalKey) Type kept = 0;
+  TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_KEPT)
+#undef TAMBERLO_KEPT
   int totalStamina = 0;
   /// When the next stamina point is due; absent until the stamina rules first run.
   std::optional<GameTime> staminaEndTime;
@@ -92,41 +88,46 @@ struct DbSettings {
 
   bool operator==(const DbSettings&) const = default;
 
+  /// The account's amounts, each stored under the name of its member.
+  static constexpr auto amountFields() {
+#define TAMBERLO_KEPT(Type, kept, wire, change, journalKey) sqlite::field::stored(&DbSettings::kept, "settings." #kept),
+    return std::tuple {
+      TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_KEPT)
+    };
+#undef TAMBERLO_KEPT
+  }
+
   /// The members of the JSON object in the column `settings`.
   static constexpr auto fieldList() {
     using sqlite::field::stored;
-    return std::tuple{
-        stored(&DbSettings::totalCoin, "settings.totalCoin"),
-        stored(&DbSettings::totalDiamond, "settings.totalDiamond"),
-        stored(&DbSettings::totalPalPoint, "settings.totalPalPoint"),
-        stored(&DbSettings::totalFridgeSlot, "settings.totalFridgeSlot"),
-        stored(&DbSettings::userXp, "settings.userXp"),
-        stored(&DbSettings::totalStamina, "settings.totalStamina"),
-        stored(&DbSettings::staminaEndTime, "settings.staminaEndTime"),
-        stored(&DbSettings::isFirstTimeRun, "settings.isFirstTimeRun"),
-        stored(&DbSettings::v1BreakingChange, "settings.v1BreakingChange"),
-        stored(&DbSettings::defaultUsername, "settings.defaultUsername"),
-        stored(&DbSettings::defaultPassword, "settings.defaultPassword"),
-        stored(&DbSettings::facebookLogin, "settings.facebookLogin"),
-        stored(&DbSettings::pendingPush, "settings.pendingPush"),
-        stored(&DbSettings::pendingClaims, "settings.pendingClaims"),
-        stored(&DbSettings::language, "settings.language"),
-        stored(&DbSettings::soundState, "settings.soundState"),
-        stored(&DbSettings::musicState, "settings.musicState"),
-        stored(&DbSettings::enterTime, "settings.enterTime"),
-        stored(&DbSettings::appRunCount, "settings.appRunCount"),
-        stored(&DbSettings::isAdRemoved, "settings.isAdRemoved"),
-        stored(&DbSettings::isSushiPackActivated, "settings.isSushiPackActivated"),
-        stored(&DbSettings::isFacebookLiked, "settings.isFacebookLiked"),
-        stored(&DbSettings::isTwitterLiked, "settings.isTwitterLiked"),
-        stored(&DbSettings::ranTut, "settings.ranTut"),
-        stored(&DbSettings::continueCount, "settings.continueCount"),
-        stored(&DbSettings::dailyDiamondEndTime, "settings.dailyDiamondEndTime"),
-        stored(&DbSettings::lastFreeGachaDateTime, "settings.lastFreeGachaDateTime"),
-        stored(&DbSettings::hasFirstTimeIngredient, "settings.hasFirstTimeIngredient"),
-        stored(&DbSettings::inviteTickets, "settings.inviteTickets"),
-        stored(&DbSettings::answeredRequests, "settings.answeredRequests"),
-    };
+    return std::tuple_cat(amountFields(),
+                          std::tuple{
+                              stored(&DbSettings::totalStamina, "settings.totalStamina"),
+                              stored(&DbSettings::staminaEndTime, "settings.staminaEndTime"),
+                              stored(&DbSettings::isFirstTimeRun, "settings.isFirstTimeRun"),
+                              stored(&DbSettings::v1BreakingChange, "settings.v1BreakingChange"),
+                              stored(&DbSettings::defaultUsername, "settings.defaultUsername"),
+                              stored(&DbSettings::defaultPassword, "settings.defaultPassword"),
+                              stored(&DbSettings::facebookLogin, "settings.facebookLogin"),
+                              stored(&DbSettings::pendingPush, "settings.pendingPush"),
+                              stored(&DbSettings::pendingClaims, "settings.pendingClaims"),
+                              stored(&DbSettings::language, "settings.language"),
+                              stored(&DbSettings::soundState, "settings.soundState"),
+                              stored(&DbSettings::musicState, "settings.musicState"),
+                              stored(&DbSettings::enterTime, "settings.enterTime"),
+                              stored(&DbSettings::appRunCount, "settings.appRunCount"),
+                              stored(&DbSettings::isAdRemoved, "settings.isAdRemoved"),
+                              stored(&DbSettings::isSushiPackActivated, "settings.isSushiPackActivated"),
+                              stored(&DbSettings::isFacebookLiked, "settings.isFacebookLiked"),
+                              stored(&DbSettings::isTwitterLiked, "settings.isTwitterLiked"),
+                              stored(&DbSettings::ranTut, "settings.ranTut"),
+                              stored(&DbSettings::continueCount, "settings.continueCount"),
+                              stored(&DbSettings::dailyDiamondEndTime, "settings.dailyDiamondEndTime"),
+                              stored(&DbSettings::lastFreeGachaDateTime, "settings.lastFreeGachaDateTime"),
+                              stored(&DbSettings::hasFirstTimeIngredient, "settings.hasFirstTimeIngredient"),
+                              stored(&DbSettings::inviteTickets, "settings.inviteTickets"),
+                              stored(&DbSettings::answeredRequests, "settings.answeredRequests"),
+                          });
   }
 };
 

@@ -25,30 +25,41 @@ struct OperationRecord {
   }
 };
 
+std::int64_t wholeOf(std::optional<double> number) {
+  return static_cast<std::int64_t>(std::floor(number.value_or(0)));
+}
+
+/// Adds the row's number to the amount that its key names; false when it names none.
+bool foldAmount(ChangeSet& changes, std::string_view key, std::optional<double> number) {
+  bool isAmount = false;
+  forEachAmount([&](const auto& amount) {
+    using T = std::remove_reference_t<decltype(changes.*amount.change)>;
+    if (key != amount.journalKey) return;
+    isAmount = true;
+    // Coins are fractional; the other amounts are counted whole.
+    if constexpr (std::is_floating_point_v<T>) {
+      changes.*amount.change += number.value_or(0);
+    } else {
+      changes.*amount.change += static_cast<T>(wholeOf(number));
+    }
+  });
+  return isAmount;
+}
+
 void fold(ChangeSet& changes, const OperationRecord& operation) {
   const std::string& key = operation.itemId;
   const std::optional<double> number = parseNumber(operation.value);
-  const auto whole = static_cast<std::int64_t>(std::floor(number.value_or(0)));
-  if (key == journal::kDiamond) {
-    changes.usedDiamond += static_cast<int>(whole);
-  } else if (key == journal::kCoin) {
-    changes.earnedCoin += number.value_or(0);
-  } else if (key == journal::kPalPoint) {
-    changes.palPoint += static_cast<int>(whole);
-  } else if (key == journal::kAddFridge) {
-    changes.addFridge += static_cast<int>(whole);
-  } else if (key == journal::kUserXp) {
-    changes.userXp += whole;
-  } else if (key == journal::kTrainingComplete) {
+  changes.lastRowId = operation.id;
+  if (foldAmount(changes, key, number)) return;
+  if (key == journal::kTrainingComplete) {
     changes.trainingComplete = true;
   } else if (key == journal::kInUseSwitch) {
     changes.inUseSwitched = true;
   } else if (key.find("ingredient") != std::string::npos) {
-    changes.usedQuantity[key] += static_cast<int>(whole);
+    changes.usedQuantity[key] += static_cast<int>(wholeOf(number));
   } else if (!number) {
     changes.newSushi.push_back(key);
   }
-  changes.lastRowId = operation.id;
 }
 
 std::vector<OwnedDeco> getAllDeco(DbManager& db) {

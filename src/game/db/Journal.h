@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "game/db/BackendRecords.h"
@@ -17,17 +19,6 @@
 namespace game {
 
 class DbManager;
-
-namespace journal {
-inline constexpr std::string_view kCoin = "coin";
-inline constexpr std::string_view kDiamond = "diamond";
-inline constexpr std::string_view kPalPoint = "palPoint";
-inline constexpr std::string_view kAddFridge = "addFridge";
-inline constexpr std::string_view kUserXp = "userXp";
-inline constexpr std::string_view kTrainingComplete = "trainingComplete";
-/// An ingredient or a mascot was put in or out of use. The flags themselves travel in the set's lists.
-inline constexpr std::string_view kInUseSwitch = "inUseSwitch";
-}  // namespace journal
 
 /// A cleared stage, or a country unlocked by a ticket.
 using StageResult = wire::StageResult;
@@ -40,11 +31,9 @@ struct StageOperations {
 
 /// The journal without its stage results, folded into sums, beside three lists of what the player has right now.
 struct ChangeSet {
-  int usedDiamond = 0;
-  double earnedCoin = 0;
-  int palPoint = 0;
-  int addFridge = 0;
-  Xp userXp = 0;
+#define TAMBERLO_CHANGE(Type, kept, wire, change, journalKey) Type change = 0;
+  TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_CHANGE)
+#undef TAMBERLO_CHANGE
   bool trainingComplete = false;
   bool inUseSwitched = false;
   /// By the ingredient's `itemId`.
@@ -59,13 +48,66 @@ struct ChangeSet {
   /// The newest row that went into the set.
   std::int64_t lastRowId = 0;
 
-  bool hasUsedQuantity() const { return !usedQuantity.empty(); }
+  bool hasUsedQuantity() const {
+    return !usedQuantity.empty();
+  }
 
   /// Pal points, experience, fridge slots and new dishes alone wait for the next set that is sent.
   bool isWorthSending() const {
     return trainingComplete || inUseSwitched || hasUsedQuantity() || usedDiamond != 0 || earnedCoin != 0;
   }
 };
+
+/// An amount of the account, as each record that holds it names it.
+template <class T>
+struct AccountAmount {
+  T DbSettings::*kept;
+  std::optional<T> UserRecord::*answered;
+  T AccountAmounts::*sent;
+  /// What the journal added since the last push.
+  T ChangeSet::*change;
+  /// The member on the wire.
+  std::string_view wire;
+  std::string_view journalKey;
+};
+
+/// The account's amounts, after `TAMBERLO_ACCOUNT_AMOUNTS`.
+constexpr auto accountAmounts() {
+#define TAMBERLO_AMOUNT(Type, kept, wire, change, journalKey)                                                 \
+  AccountAmount<Type>{&DbSettings::kept, &UserRecord::wire, &AccountAmounts::wire, &ChangeSet::change, #wire, \
+                      journalKey},
+  return std::tuple {
+    TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_AMOUNT)
+  };
+#undef TAMBERLO_AMOUNT
+}
+
+constexpr void forEachAmount(auto&& visit) {
+  std::apply([&](const auto&... amount) { (visit(amount), ...); }, accountAmounts());
+}
+
+/// The key of the journal's rows that add to an amount, as `journalKey(&ChangeSet::earnedCoin)`.
+template <class T>
+constexpr std::string_view journalKey(T ChangeSet::*change) {
+  std::string_view key;
+  forEachAmount([&](const auto& amount) {
+    if constexpr (std::is_same_v<decltype(amount.change), T ChangeSet::*>) {
+      if (amount.change == change) key = amount.journalKey;
+    }
+  });
+  return key;
+}
+
+namespace journal {
+inline constexpr std::string_view kCoin = journalKey(&ChangeSet::earnedCoin);
+inline constexpr std::string_view kDiamond = journalKey(&ChangeSet::usedDiamond);
+inline constexpr std::string_view kPalPoint = journalKey(&ChangeSet::palPoint);
+inline constexpr std::string_view kAddFridge = journalKey(&ChangeSet::addFridge);
+inline constexpr std::string_view kUserXp = journalKey(&ChangeSet::userXp);
+inline constexpr std::string_view kTrainingComplete = "trainingComplete";
+/// An ingredient or a mascot was put in or out of use. The flags themselves travel in the set's lists.
+inline constexpr std::string_view kInUseSwitch = "inUseSwitch";
+}  // namespace journal
 
 /// Appends one row. The caller makes the same change locally, in the same transaction.
 void registerOperation(DbManager& db, std::string_view key, std::string_view value);

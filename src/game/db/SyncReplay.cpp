@@ -35,11 +35,9 @@ void raiseStock(DbManager& db, const std::string& itemId, int count) {
 
 /// What the record lacks was not replaced, so it still holds its changes and must not get them a second time.
 ChangeSet undoneBy(const UserRecord& user, ChangeSet changes) {
-  if (!user.coin) changes.earnedCoin = 0;
-  if (!user.diamond) changes.usedDiamond = 0;
-  if (!user.palPoint) changes.palPoint = 0;
-  if (!user.fridgeCap) changes.addFridge = 0;
-  if (!user.userXp) changes.userXp = 0;
+  forEachAmount([&](const auto& amount) {
+    if (!(user.*amount.answered)) changes.*amount.change = 0;
+  });
   if (!user.ownedIngredient) changes.usedQuantity.clear();
   return changes;
 }
@@ -58,11 +56,8 @@ ChangeSet waitingChanges(DbManager& db) {
 }  // namespace
 
 void replaceBalances(DbSettings& settings, const UserRecord& user) {
-  settings.totalCoin = user.coin.value_or(settings.totalCoin);
-  settings.totalDiamond = user.diamond.value_or(settings.totalDiamond);
-  settings.totalPalPoint = user.palPoint.value_or(settings.totalPalPoint);
-  settings.totalFridgeSlot = user.fridgeCap.value_or(settings.totalFridgeSlot);
-  settings.userXp = user.userXp.value_or(settings.userXp);
+  forEachAmount(
+      [&](const auto& amount) { settings.*amount.kept = (user.*amount.answered).value_or(settings.*amount.kept); });
 }
 
 void replaceData(DbManager& db, const UserRecord& user) {
@@ -92,11 +87,7 @@ void replaceData(DbManager& db, const UserRecord& user) {
 
 void applyChanges(DbManager& db, const ChangeSet& changes) {
   const Transaction transaction(db);
-  db.addDiamond(changes.usedDiamond);
-  db.addCoin(changes.earnedCoin);
-  db.unlockSlot(changes.addFridge);
-  db.addPalPoint(changes.palPoint);
-  db.addXp(static_cast<double>(changes.userXp));
+  forEachAmount([&](const auto& amount) { db.set(amount.kept, db.dbSettings.*amount.kept + changes.*amount.change); });
   markDrawn(db, changes.newSushi);
   markOwned(db, changes.ownedDeco);
   markOwned(db, changes.ownedIngredient);

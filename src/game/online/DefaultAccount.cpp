@@ -97,13 +97,12 @@ NewUser DefaultAccount::newUser(const Credential& credential) {
   ChangeSet waiting = getAllOperations(db_);
   std::vector<std::string> drawn;
   for (const ItemRecord& dish : getLearnedAndLearningSushis(db_)) drawn.push_back(dish.parseId);
+  AccountAmounts amounts;
+  forEachAmount(
+      [&](const auto& amount) { amounts.*amount.sent = db_.dbSettings.*amount.kept - waiting.*amount.change; });
   return {.credential = credential,
           .deviceId = system_.info().deviceId,
-          .coin = db_.getTotalCoin() - waiting.earnedCoin,
-          .diamond = db_.getTotalDiamond() - waiting.usedDiamond,
-          .palPoint = db_.getTotalPalPoint() - waiting.palPoint,
-          .userXp = db_.getUserXp() - waiting.userXp,
-          .fridgeCap = db_.getTotalFridgeSlot() - waiting.addFridge,
+          .amounts = amounts,
           .learnedSushi = std::move(drawn),
           .ownedDeco = std::move(waiting.ownedDeco),
           .ownedIngredient = std::move(waiting.ownedIngredient),

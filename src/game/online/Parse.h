@@ -35,11 +35,7 @@ struct FacebookIdentity {
 struct NewUser {
   Credential credential;
   std::string deviceId;
-  double coin = 0;
-  int diamond = 0;
-  int palPoint = 0;
-  Xp userXp = 0;
-  int fridgeCap = 0;
+  AccountAmounts amounts;
   /// The `objectId`s of the dishes drawn.
   std::vector<std::string> learnedSushi;
   std::vector<OwnedDeco> ownedDeco;

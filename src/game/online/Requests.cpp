@@ -50,18 +50,15 @@ Json dishPointers(const std::vector<std::string>& objectIds) {
 }  // namespace
 
 std::string signUpBody(const NewUser& user) {
-  return toText({{nameOf(&UserRecord::username), user.credential.username},
-                 {wire::kPassword, user.credential.password},
-                 {accountMember("deviceId"), user.deviceId},
-                 {nameOf(&UserRecord::coin), user.coin},
-                 {nameOf(&UserRecord::diamond), user.diamond},
-                 {nameOf(&UserRecord::palPoint), user.palPoint},
-                 {nameOf(&UserRecord::userXp), user.userXp},
-                 {nameOf(&UserRecord::fridgeCap), user.fridgeCap},
-                 {nameOf(&UserRecord::learnedSushi), dishPointers(user.learnedSushi)},
-                 {nameOf(&UserRecord::ownedDeco), user.ownedDeco},
-                 {nameOf(&UserRecord::ownedIngredient), user.ownedIngredient},
-                 {nameOf(&UserRecord::sushiLevel), user.sushiLevel}});
+  Json body{{nameOf(&UserRecord::username), user.credential.username},
+            {wire::kPassword, user.credential.password},
+            {accountMember("deviceId"), user.deviceId},
+            {nameOf(&UserRecord::learnedSushi), dishPointers(user.learnedSushi)},
+            {nameOf(&UserRecord::ownedDeco), user.ownedDeco},
+            {nameOf(&UserRecord::ownedIngredient), user.ownedIngredient},
+            {nameOf(&UserRecord::sushiLevel), user.sushiLevel}};
+  forEachAmount([&](const auto& amount) { body[amount.wire] = user.amounts.*amount.sent; });
+  return toText(body);
 }
 
 std::string facebookBody(const FacebookIdentity& identity) {
@@ -75,15 +72,12 @@ std::string facebookBody(const FacebookIdentity& identity) {
 }
 
 std::string changeSetBody(const ChangeSet& changes) {
-  return toText({{nameOf(&UserRecord::diamond), increment(changes.usedDiamond)},
-                 {nameOf(&UserRecord::userXp), increment(changes.userXp)},
-                 {nameOf(&UserRecord::coin), increment(changes.earnedCoin)},
-                 {nameOf(&UserRecord::palPoint), increment(changes.palPoint)},
-                 {nameOf(&UserRecord::fridgeCap), increment(changes.addFridge)},
-                 {nameOf(&UserRecord::learnedSushi), addUnique(dishPointers(changes.newSushi))},
-                 {nameOf(&UserRecord::ownedDeco), changes.ownedDeco},
-                 {nameOf(&UserRecord::ownedIngredient), changes.ownedIngredient},
-                 {nameOf(&UserRecord::sushiLevel), changes.sushiLevel}});
+  Json body{{nameOf(&UserRecord::learnedSushi), addUnique(dishPointers(changes.newSushi))},
+            {nameOf(&UserRecord::ownedDeco), changes.ownedDeco},
+            {nameOf(&UserRecord::ownedIngredient), changes.ownedIngredient},
+            {nameOf(&UserRecord::sushiLevel), changes.sushiLevel}};
+  forEachAmount([&](const auto& amount) { body[amount.wire] = increment(changes.*amount.change); });
+  return toText(body);
 }
 
 std::string dailyRewardBody(const DailyRewardClaim& claim) {

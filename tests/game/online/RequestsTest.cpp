@@ -15,19 +15,15 @@ TEST(RequestsTest, TheBodiesSpellEveryMemberAsTheBackendReadsIt) {
   EXPECT_EQ(
       signUpBody({.credential = {.username = "ann", .password = "secret"},
                   .deviceId = "phone",
-                  .coin = 1000.5,
-                  .diamond = 5,
-                  .palPoint = 50,
-                  .userXp = 3'000'000'000,
-                  .fridgeCap = 9,
+                  .amounts = {.coin = 1000.5, .diamond = 5, .palPoint = 50, .fridgeCap = 9, .userXp = 3'000'000'000},
                   .learnedSushi = {"egg"},
                   .ownedDeco = decorations,
                   .ownedIngredient = stock,
                   .sushiLevel = levels}),
       R"({"coin":1000.5,"deviceId":"phone","diamond":5,"fridgeCap":9,"learnedSushi":[{"__type":"Pointer","className":"Sushi","objectId":"egg"}],"ownedDeco":[{"inUse":1,"itemId":"decoration_111_1"},{"inUse":0,"itemId":"decoration_401_1"}],"ownedIngredient":[{"id":"ingredient_3","inUse":1,"q":30},{"id":"ingredient_5","inUse":0,"q":2}],"palPoint":50,"password":"secret","sushiLevel":[{"level":2,"objectId":"egg"}],"userXp":3000000000,"username":"ann"})");
   EXPECT_EQ(
-      changeSetBody({.usedDiamond = -2,
-                     .earnedCoin = 12.5,
+      changeSetBody({.earnedCoin = 12.5,
+                     .usedDiamond = -2,
                      .palPoint = 5,
                      .addFridge = 3,
                      .userXp = 1200,
