@@ -24,10 +24,18 @@ void SharedCommits::lead(std::unique_lock<std::mutex>& lock) {
   const std::vector<Waiting*> batch = std::exchange(waiting_, {});
   for (Waiting* waiting : batch) waiting->taken = true;
   lock.unlock();
-  try {
-    store_.transaction([&] { runAll(batch); });
-  } catch (...) {
-    for (Waiting* waiting : batch) waiting->error = std::current_exception();
+  const auto runEach = [this](const std::vector<Waiting*>& works) {
+    try {
+      store_.transaction([&] { runAll(works); });
+    } catch (...) {
+      for (Waiting* waiting : works) waiting->error = std::current_exception();
+    }
+  };
+  runEach(batch);
+  for (Waiting* waiting : batch) {
+    if (!waiting->collided) continue;
+    store_.collided();
+    runEach({waiting});
   }
   lock.lock();
   for (Waiting* waiting : batch) waiting->done = true;
@@ -38,21 +46,24 @@ void SharedCommits::lead(std::unique_lock<std::mutex>& lock) {
 void SharedCommits::runAll(const std::vector<Waiting*>& batch) {
   for (Waiting* waiting : batch) {
     // The first failure is the work's; those of its statements that were still on their way come after it.
-    const auto keepFailure = [waiting](const auto& step) {
+    const auto keepFailure = [&](const auto& step) {
       try {
         step();
       } catch (const Collision&) {
-        throw;  // The whole transaction runs again.
+        // Alone, the whole transaction runs again; among others, this work alone runs again after them.
+        if (batch.size() == 1) throw;
+        waiting->collided = true;
       } catch (...) {
         if (!waiting->error) waiting->error = std::current_exception();
       }
     };
     // From the start when the transaction runs again.
     waiting->error = nullptr;
+    waiting->collided = false;
     store_.run("SAVEPOINT work");
     keepFailure(waiting->work);
     keepFailure([this] { store_.settle(); });
-    if (waiting->error) store_.run("ROLLBACK TO work");
+    if (waiting->error || waiting->collided) store_.run("ROLLBACK TO work");
     store_.run("RELEASE work");
   }
 }

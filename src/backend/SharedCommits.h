@@ -13,7 +13,8 @@ namespace backend {
 /// Runs the work of many threads one at a time, each in a savepoint of one transaction that they share, so that a
 /// single wait for the disk commits them all; as many such transactions at once as the store can run. Work that
 /// throws changes nothing, and its exception reaches its own caller; when the commit fails, every caller hears of it
-/// and nothing is kept.
+/// and nothing is kept. Work that collides with another server's runs again in a transaction of its own, so that the
+/// others that shared its transaction are kept, and a collision that never ends fails that work alone.
 class SharedCommits {
 public:
   explicit SharedCommits(Store& store) : store_(store), mostLeaders_(store.writers()) {}
@@ -25,7 +26,8 @@ private:
   struct Waiting {
     const std::function<void()>& work;
     std::exception_ptr error;
-    bool taken = false;  ///< Into a transaction.
+    bool taken = false;     ///< Into a transaction.
+    bool collided = false;  ///< With another server's transaction, among others: it runs again alone.
     bool done = false;
   };
 

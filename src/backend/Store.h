@@ -99,6 +99,8 @@ public:
 
   /// Transactions that collided with another server's and ran again, since the store was opened.
   virtual std::uint64_t collisions() const { return 0; }
+  /// Counts a collision among those, of work that runs again outside the transaction in which it collided.
+  virtual void collided() {}
 
   /// Within a transaction, a statement that gives no rows may be sent without waiting for it, and its failure heard
   /// only at the next statement, or at the transaction's end. This waits for them, and throws the first failure.

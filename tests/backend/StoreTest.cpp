@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <future>
 #include <latch>
 #include <mutex>
@@ -5,6 +7,7 @@
 #include <thread>
 
 #include "Wire.h"
+#include "backend/SharedCommits.h"
 #include "backend/Store.h"
 #include "backend/base/Secrets.h"
 
@@ -91,6 +94,71 @@ TEST_F(BackendStore, APairOfPlayersIsInvitedOnceWhoeverEnteredTheOthersCode) {
   const auto store = Store::open(options);
   EXPECT_ANY_THROW(store->run("INSERT INTO invitation (inviter, invited) VALUES (?, ?)", bob.id, ann.id));
   EXPECT_EQ(recordOf(ann)["inviteFriends"], Json::array({bob.id}));
+}
+
+TEST_F(BackendStore, AWriteThatFailsAmongOthersThatShareItsCommitFailsAloneAndTheOthersAreKept) {
+  const auto store = Store::open(options);
+  store->transaction([&] { store->run("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', 'taken')"); });
+  SharedCommits commits(*store);
+  const struct {
+    const char* failure;
+    const char* sql;
+  } cases[] = {
+      {"a key that is taken", "INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', 'taken')"},
+      {"a value that is missing", "INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', NULL)"},
+  };
+  int round = 0;
+  for (const auto& [failure, sql] : cases) {
+    SCOPED_TRACE(failure);
+    // Until the three writes have shared one commit: they wait while others hold every transaction, and the first
+    // to go then takes all that wait, which may not yet be all three.
+    for (bool shared = false; !shared;) {
+      ASSERT_LT(++round, 100) << "the three writes never shared a commit";
+      std::latch release(1);
+      std::vector<std::jthread> holders;
+      for (std::size_t holder = 0; holder < store->writers(); ++holder) {
+        std::latch holding(1);
+        holders.emplace_back([&] { commits.run([&] { holding.count_down(), release.wait(); }); });
+        holding.wait();
+      }
+      const std::string kept[] = {fmt::format("first{}", round), fmt::format("third{}", round)};
+      struct Write {
+        std::string sql;
+        std::thread::id ranOn;
+        bool failed = false;
+      } writes[] = {{fmt::format("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', '{}')", kept[0])},
+                    {sql},
+                    {fmt::format("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', '{}')", kept[1])}};
+      {
+        std::vector<std::jthread> writers;
+        for (Write& write : writes) {
+          writers.emplace_back([&] {
+            try {
+              commits.run([&] {
+                write.ranOn = std::this_thread::get_id();
+                store->run(write.sql);
+              });
+            } catch (const std::exception&) {
+              write.failed = true;
+            }
+          });
+        }
+        release.count_down();
+      }
+      holders.clear();
+      EXPECT_EQ(std::vector({writes[0].failed, writes[1].failed, writes[2].failed}), std::vector({false, true, false}));
+      std::vector<std::string> found;
+      store->read([&] {
+        for (const std::string& id : kept) {
+          std::ranges::move(
+              store->all<std::string>("SELECT requestId FROM appliedUpdate WHERE owner = 'ann' AND requestId = ?", id),
+              std::back_inserter(found));
+        }
+      });
+      EXPECT_THAT(found, testing::ElementsAreArray(kept));
+      shared = writes[0].ranOn == writes[1].ranOn && writes[1].ranOn == writes[2].ranOn;
+    }
+  }
 }
 
 TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {

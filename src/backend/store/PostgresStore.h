@@ -32,6 +32,7 @@ public:
   void transaction(const std::function<void()>& work) override;
   std::size_t writers() const override;
   std::uint64_t collisions() const override { return collisions_; }
+  void collided() override { ++collisions_; }
   void settle() override;
   void read(const std::function<void()>& work) override;
   std::vector<std::string> fullScans(const std::string& sql) override;
