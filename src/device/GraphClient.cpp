@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "wire/Account.h"
 #include "wire/Social.h"
 
 namespace device {
@@ -29,6 +30,18 @@ SocialLogin loginOf(const SocialAnswer& answer) {
             session.at(wireName(&wire::Session::expiresAt))};
   } catch (const Json::exception&) {
     return {Phase::LoginFailed};
+  }
+}
+
+/// Only this refusal says that the identity is gone for good. Any other (a busy network, a lost or mangled request)
+/// may pass, and the identity is kept for the next login.
+bool isUnknownIdentity(const SocialAnswer& answer) {
+  constexpr int kNotFound = 404;
+  if (answer.status != kNotFound) return false;
+  try {
+    return Json::parse(answer.response).at(wireName(&wire::Failure::code)) == wire::kUnknownIdentity;
+  } catch (const Json::exception&) {
+    return false;
   }
 }
 
@@ -91,7 +104,7 @@ void GraphClient::adoptIdentity(const std::string& name) {
 void GraphClient::openSession(const Parameters& form) {
   request({"session", "POST", form}, scope_, [this, form](const SocialAnswer& answer) {
     // The network has lost the identity.
-    if (!form.contains(kName) && answer.status >= 400 && answer.status < 500) return forgetIdentity();
+    if (!form.contains(kName) && isUnknownIdentity(answer)) return forgetIdentity();
     const SocialLogin login = loginOf(answer);
     const bool mustRemember = login.succeeded() && form.contains(kName);
     if (mustRemember && !box_.set(kNameKey, form.at(kName))) return endLogin({Phase::LoginFailed});

@@ -121,4 +121,8 @@ inline constexpr std::string_view kBatch = "batch";
 /// The member of an answer that holds its list.
 inline constexpr std::string_view kData = "data";
 
+/// The `code` of a refusal (a `Failure`) that names a person the network does not know, or no longer knows: a
+/// sign-in with a secret that no identity has, and no name to found one with.
+inline constexpr int kUnknownIdentity = 191;
+
 }  // namespace wire

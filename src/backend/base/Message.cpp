@@ -6,9 +6,12 @@
 
 #include "backend/base/Text.h"
 #include "wire/Account.h"
+#include "wire/Social.h"
 
 namespace backend {
 namespace {
+
+static_assert(static_cast<int>(ErrorCode::unknownIdentity) == wire::kUnknownIdentity);
 
 std::string unescape(std::string_view text, bool plusIsSpace) {
   std::string plain;

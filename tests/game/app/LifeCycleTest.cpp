@@ -350,6 +350,46 @@ TEST(BundledServer, ALinkedPlayerWhoseAccountIsGoneIsMadeAnewFromTheSavedGameAnd
   }
 }
 
+// A refusal that may pass is a failed login; only the answer that the network knows no such identity unlinks.
+TEST(BundledServer, ALinkedPlayerStaysLinkedToTheAccountThroughEveryRefusalButThatOfAnIdentityGone) {
+  const struct {
+    int status;
+    const char* body;
+    bool isGone;
+  } answers[] = {
+      {400, R"({"code":111,"error":"the secret is too short"})", false},
+      {401, R"({"code":190,"error":"the access token is invalid"})", false},
+      {404, R"({"code":108,"error":"no such path"})", false},
+      {408, "", false},
+      {413, R"({"code":116,"error":"too large"})", false},
+      {429, R"({"error":"slow down"})", false},
+      {500, "", false},
+      {404, R"({"code":191,"error":"a new identity needs a name"})", true},
+  };
+  for (const auto& [status, body, isGone] : answers) {
+    SCOPED_TRACE(testing::Message() << status << " " << body);
+    GameRig rig({.usesBundledServer = true});
+    rig.launchToHub();
+    linkAccount(rig, "Ann");
+    rig.launchToDoors();
+    const std::string account = rig.state().loginUser.value().objectId;
+    rig.quit();
+    rig.phone.http.expect("POST /social/session", Fate::answer(status, body));
+    rig.launchToDoors();
+    EXPECT_EQ(rig.db().isFacebookLogin(), !isGone);
+    if (isGone) {
+      EXPECT_EQ(rig.phone.alerts.current().message, rig.text("accountrenewed"));
+      EXPECT_NE(rig.state().loginUser.value().objectId, account);
+      continue;
+    }
+    EXPECT_FALSE(rig.state().loginUser);
+    rig.launchToDoors();
+    EXPECT_TRUE(rig.db().isFacebookLogin());
+    EXPECT_EQ(rig.state().loginUser.value().objectId, account);
+    EXPECT_TRUE(rig.phone.alerts.asked.empty());
+  }
+}
+
 TEST(BundledServer, AFileOfAccountsThatCannotBeOpenedIsNamedAndTheSavedGamePlaysOn) {
   GameRig rig({.usesBundledServer = true});
   rig.launchToDoors();
