@@ -133,7 +133,10 @@ StageOperations getStageOperations(DbManager& db) {
   StageOperations waiting;
   for (const auto& operation :
        db.all<OperationRecord>("SELECT * FROM parseCacheTable WHERE instr(itemId, 'region') ORDER BY id")) {
-    if (auto result = decodeStageResult(operation)) waiting.stageResults.push_back(std::move(*result));
+    if (auto result = decodeStageResult(operation)) {
+      waiting.stageResults.push_back(std::move(*result));
+      waiting.rowIds.push_back(operation.id);
+    }
     waiting.lastRowId = operation.id;
   }
   return waiting;
@@ -151,8 +154,15 @@ void deleteUserOperations(DbManager& db, std::int64_t lastRowId) {
   db.run("DELETE FROM parseCacheTable WHERE NOT instr(itemId, 'region') AND id <= ?", lastRowId);
 }
 
-void deleteStageOperations(DbManager& db, std::int64_t lastRowId) {
-  db.run("DELETE FROM parseCacheTable WHERE instr(itemId, 'region') AND id <= ?", lastRowId);
+void deleteStageOperations(DbManager& db, std::int64_t lastRowId, const std::set<std::int64_t>& kept) {
+  db.run(
+      "DELETE FROM parseCacheTable WHERE instr(itemId, 'region') AND id <= ? AND id NOT IN "
+      "(SELECT value FROM json_each(?))",
+      lastRowId, Json(kept).dump());
+}
+
+void deleteStageOperation(DbManager& db, std::int64_t rowId) {
+  db.run("DELETE FROM parseCacheTable WHERE instr(itemId, 'region') AND id = ?", rowId);
 }
 
 Json toJson(const StageResult& result, bool withRegionId) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -26,6 +27,8 @@ using StageResult = wire::StageResult;
 /// The stage results that wait in the journal.
 struct StageOperations {
   std::vector<StageResult> stageResults;
+  /// The journal row of each result, in the same order.
+  std::vector<std::int64_t> rowIds;
   std::int64_t lastRowId = 0;
 };
 
@@ -127,7 +130,8 @@ std::vector<OwnedIngredient> getOwnedIngredients(DbManager& db);
 
 /// These delete what the backend has accepted; rows appended since stay.
 void deleteUserOperations(DbManager& db, std::int64_t lastRowId);
-void deleteStageOperations(DbManager& db, std::int64_t lastRowId);
+void deleteStageOperations(DbManager& db, std::int64_t lastRowId, const std::set<std::int64_t>& kept = {});
+void deleteStageOperation(DbManager& db, std::int64_t rowId);
 
 /// A result as it is journalled, and with `withRegionId` as it is submitted.
 nlohmann::json toJson(const StageResult& result, bool withRegionId);

@@ -87,35 +87,56 @@ void Community::submitForWaiting() {
   // Without an account the backend would refuse the results for ever; they wait for a run that has one.
   if (operations.stageResults.empty() || !parse_.isSignedIn()) return finish();
 
-  const std::string userId = parse_.userId();
+  // What the backend has refused on its own goes on its own again, so that it holds back none of the others.
+  std::vector<Batch> batches(1);
+  for (std::size_t at = 0; at < operations.rowIds.size(); ++at) {
+    refused_.contains(operations.rowIds[at]) ? batches.push_back({at}) : batches.front().push_back(at);
+  }
+  const bool restFirst = !batches.front().empty();
+  if (!restFirst) batches.erase(batches.begin());
+  submitInTurn(operations, std::move(batches), restFirst, parse_.userId(), finish);
+}
+
+void Community::submitInTurn(const StageOperations& operations, std::vector<Batch> batches, bool restFirst,
+                             const std::string& userId, const std::function<void()>& finish) {
+  if (batches.empty()) return finish();
+  const Batch batch = batches.front();
+  batches.erase(batches.begin());
+  std::vector<StageResult> results;
+  for (const std::size_t at : batch) results.push_back(operations.stageResults[at]);
   const std::string requestId = resender_.newRequestId();
   resender_.keepTrying(scope_, [=, this](const Resender::Again& again) {
     // After a change of account the open file has another journal.
     if (parse_.userId() != userId) return finish();
-    const auto onResult = [=, this](const ParseResult<Accepted>& result) {
-      if (result.isRefusedForGood()) {
-        noteRefused(operations.lastRowId, result.status, result.code);
-        return finish();
+    const auto onResult = [=, this](const ParseResult<Accepted>& result) mutable {
+      if (!result.succeeded() && !result.isRefusedForGood()) return again();
+      if (parse_.userId() != userId) return finish();
+      if (result.succeeded() && restFirst) {
+        // With the rows that hold no result, which nothing will ever accept.
+        deleteStageOperations(db_, operations.lastRowId, refused_);
+      } else if (result.succeeded()) {
+        deleteStageOperation(db_, operations.rowIds[batch.front()]);
+        refused_.erase(operations.rowIds[batch.front()]);
+      } else if (batch.size() > 1) {
+        // The backend refuses a whole batch for one bad result: each goes on its own, to find which.
+        for (auto at = batch.rbegin(); at != batch.rend(); ++at) batches.insert(batches.begin(), {*at});
+      } else {
+        noteRefused(operations, batch.front(), result.status, result.code);
       }
-      if (!result.succeeded()) return again();
-      if (parse_.userId() == userId) deleteStageOperations(db_, operations.lastRowId);
-      finish();
+      submitInTurn(operations, std::move(batches), false, userId, finish);
     };
-    parse_.callCloudFunction<Accepted>("submitHighScore", highScoreParameters(operations.stageResults), decodeAccepted,
-                                       scope_, onResult, requestId);
+    parse_.callCloudFunction<Accepted>("submitHighScore", highScoreParameters(results), decodeAccepted, scope_,
+                                       onResult, requestId);
   });
 }
 
-/// The scores are read without them, as the backend has nothing of theirs.
-void Community::noteRefused(std::int64_t lastRowId, int status, int code) {
-  const auto regions = db_.all<std::string>(
-      "SELECT itemId FROM parseCacheTable WHERE instr(itemId, 'region') AND id > ? AND id <= ? ORDER BY id", namedUpTo_,
-      lastRowId);
-  namedUpTo_ = std::max(namedUpTo_, lastRowId);
-  if (regions.empty()) return;
+/// The result stays in the journal and is sent again, on its own, at every later submission: the refusal may end with
+/// the backend's next update.
+void Community::noteRefused(const StageOperations& operations, std::size_t refused, int status, int code) {
+  if (!refused_.insert(operations.rowIds[refused]).second) return;
   console_.print(fmt::format(
-      "The backend refuses for good (status {}, code {}) the stage results of {}. They stay for the next submission.",
-      status, code, fmt::join(regions, ", ")));
+      "The backend refuses for good (status {}, code {}) the stage result of {}. It stays for the next submission.",
+      status, code, operations.stageResults[refused].regionId));
 }
 
 }  // namespace game

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/Scope.h"
 #include "game/db/BackendRecords.h"
+#include "game/db/Journal.h"
 #include "game/online/ParseResult.h"
 
 namespace device {
@@ -26,7 +28,8 @@ public:
   Community(Parse& parse, Resender& resender, DbManager& db, const Config& config, device::Console& console);
 
   /// Hands in the stage results that wait in the journal, trying until they are accepted. Results that the backend
-  /// refuses for good stay in the journal for the next submission, and are named once in the log.
+  /// refuses for good stay in the journal for the next submission, and are named once in the log; they hold back none
+  /// of the others.
   void submitHighScores(const engine::Scope& owner, std::function<void()> onSubmitted);
 
   /// Submits, then asks for the rows of the player and the friends.
@@ -40,16 +43,22 @@ public:
   void fetchAllAnnouncements(const engine::Scope& owner, OnResult<std::vector<AnnouncementRecord>> onResult);
 
 private:
+  /// Results to be sent together, by their place in the waiting ones.
+  using Batch = std::vector<std::size_t>;
+
   void submitForWaiting();
-  void noteRefused(std::int64_t lastRowId, int status, int code);
+  /// Sends each batch in turn. `restFirst`: the first batch holds every waiting result that was not refused before.
+  void submitInTurn(const StageOperations& operations, std::vector<Batch> batches, bool restFirst,
+                    const std::string& userId, const std::function<void()>& finish);
+  void noteRefused(const StageOperations& operations, std::size_t refused, int status, int code);
 
   Parse& parse_;
   Resender& resender_;
   DbManager& db_;
   const Config& config_;
   device::Console& console_;
-  /// The newest journal row that the log has named as refused.
-  std::int64_t namedUpTo_ = 0;
+  /// The journal rows of the results that the backend has refused for good on their own, which the log has named.
+  std::set<std::int64_t> refused_;
   /// Callers whose submission has not begun.
   std::vector<std::function<void()>> waiting_;
   bool submitting_ = false;

@@ -11,6 +11,7 @@ using device::LocalNotification;
 using nlohmann::json;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -194,6 +195,21 @@ TEST_F(CommunityTest, ResultsThatTheBackendRefusesForGoodHoldUpNoLeaderboardAndW
   refusing = false;
   EXPECT_THAT(highScores().value().response.value(), SizeIs(2));
   EXPECT_THAT(journalOf(db), IsEmpty());
+}
+
+TEST_F(CommunityTest, AResultThatTheBackendRefusesGoesOnItsOwnAndHoldsBackNoOther) {
+  registerStageResult(db, {.regionId = "not a region", .newXp = 900});
+  registerStageResult(db, {.regionId = "region_1_1", .newXp = 800});
+  EXPECT_THAT(highScores().value().response.value(), ElementsAre(Field(&HighScore::regionId, "region_1_1")));
+  registerStageResult(db, {.regionId = "region_1_2", .newXp = 700});
+  const std::size_t sent = http.sent("submitHighScore").size();
+  EXPECT_THAT(highScores().value().response.value(), SizeIs(2));
+  // One request for the new result, one for the refused one.
+  EXPECT_EQ(http.sent("submitHighScore").size(), sent + 2);
+  EXPECT_THAT(journalOf(db), ElementsAre(HasSubstr("not a region")));
+  EXPECT_EQ(std::ranges::count_if(player.phone.console.lines,
+                                  [](const std::string& line) { return line.find("not a region") != line.npos; }),
+            1);
 }
 
 TEST_F(CommunityTest, HelpersAreAskedForByLevelAndComeWithTheirDishes) {
