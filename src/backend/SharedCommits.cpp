@@ -8,6 +8,7 @@ void SharedCommits::run(const std::function<void()>& work) {
   Waiting own{.work = work};
   std::unique_lock lock(mutex_);
   waiting_.push_back(&own);
+  if (onWaiting_) onWaiting_(waiting_.size());
   while (!own.done) {
     // Work in another's transaction is done when that one is.
     if (!own.taken && leading_ < mostLeaders_) {

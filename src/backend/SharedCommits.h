@@ -17,7 +17,10 @@ namespace backend {
 /// others that shared its transaction are kept, and a collision that never ends fails that work alone.
 class SharedCommits {
 public:
-  explicit SharedCommits(Store& store) : store_(store), mostLeaders_(store.writers()) {}
+  /// `onWaiting` hears, under the lock, how many works wait to be taken into a transaction whenever one more does:
+  /// tests hold work there.
+  explicit SharedCommits(Store& store, std::function<void(std::size_t waiting)> onWaiting = {})
+      : store_(store), mostLeaders_(store.writers()), onWaiting_(std::move(onWaiting)) {}
 
   /// Returns once the work is on the disk.
   void run(const std::function<void()>& work);
@@ -40,6 +43,7 @@ private:
   std::condition_variable finished_;
   std::vector<Waiting*> waiting_;
   const std::size_t mostLeaders_;
+  const std::function<void(std::size_t)> onWaiting_;
   std::size_t leading_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <latch>
 #include <mutex>
@@ -99,7 +101,14 @@ TEST_F(BackendStore, APairOfPlayersIsInvitedOnceWhoeverEnteredTheOthersCode) {
 TEST_F(BackendStore, AWriteThatFailsAmongOthersThatShareItsCommitFailsAloneAndTheOthersAreKept) {
   const auto store = Store::open(options);
   store->transaction([&] { store->run("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', 'taken')"); });
-  SharedCommits commits(*store);
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::size_t waiting = 0;
+  SharedCommits commits(*store, [&](std::size_t count) {
+    const std::scoped_lock lock(mutex);
+    waiting = count;
+    changed.notify_all();
+  });
   const struct {
     const char* failure;
     const char* sql;
@@ -107,57 +116,55 @@ TEST_F(BackendStore, AWriteThatFailsAmongOthersThatShareItsCommitFailsAloneAndTh
       {"a key that is taken", "INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', 'taken')"},
       {"a value that is missing", "INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', NULL)"},
   };
-  int round = 0;
   for (const auto& [failure, sql] : cases) {
     SCOPED_TRACE(failure);
-    // Until the three writes have shared one commit: they wait while others hold every transaction, and the first
-    // to go then takes all that wait, which may not yet be all three.
-    for (bool shared = false; !shared;) {
-      ASSERT_LT(++round, 100) << "the three writes never shared a commit";
-      std::latch release(1);
-      std::vector<std::jthread> holders;
-      for (std::size_t holder = 0; holder < store->writers(); ++holder) {
-        std::latch holding(1);
-        holders.emplace_back([&] { commits.run([&] { holding.count_down(), release.wait(); }); });
-        holding.wait();
-      }
-      const std::string kept[] = {fmt::format("first{}", round), fmt::format("third{}", round)};
-      struct Write {
-        std::string sql;
-        std::thread::id ranOn;
-        bool failed = false;
-      } writes[] = {{fmt::format("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', '{}')", kept[0])},
-                    {sql},
-                    {fmt::format("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', '{}')", kept[1])}};
-      {
-        std::vector<std::jthread> writers;
-        for (Write& write : writes) {
-          writers.emplace_back([&] {
-            try {
-              commits.run([&] {
-                write.ranOn = std::this_thread::get_id();
-                store->run(write.sql);
-              });
-            } catch (const std::exception&) {
-              write.failed = true;
-            }
-          });
-        }
-        release.count_down();
-      }
-      holders.clear();
-      EXPECT_EQ(std::vector({writes[0].failed, writes[1].failed, writes[2].failed}), std::vector({false, true, false}));
-      std::vector<std::string> found;
-      store->read([&] {
-        for (const std::string& id : kept) {
-          std::ranges::move(
-              store->all<std::string>("SELECT requestId FROM appliedUpdate WHERE owner = 'ann' AND requestId = ?", id),
-              std::back_inserter(found));
-        }
-      });
-      EXPECT_THAT(found, testing::ElementsAreArray(kept));
-      shared = writes[0].ranOn == writes[1].ranOn && writes[1].ranOn == writes[2].ranOn;
+    // Others hold every transaction, so that the three writes wait together, and the first to go takes them all.
+    std::latch release(1);
+    std::deque<std::latch> holding;
+    std::vector<std::jthread> holders;
+    for (std::size_t holder = 0; holder < store->writers(); ++holder) {
+      std::latch& held = holding.emplace_back(1);
+      holders.emplace_back([&] { commits.run([&] { held.count_down(), release.wait(); }); });
+      held.wait();
     }
+    const std::string kept[] = {fmt::format("first {}", failure), fmt::format("third {}", failure)};
+    struct Write {
+      std::string sql;
+      std::thread::id ranOn;
+      bool failed = false;
+    } writes[] = {{fmt::format("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', '{}')", kept[0])},
+                  {sql},
+                  {fmt::format("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', '{}')", kept[1])}};
+    {
+      std::vector<std::jthread> writers;
+      for (Write& write : writes) {
+        writers.emplace_back([&] {
+          try {
+            commits.run([&] {
+              write.ranOn = std::this_thread::get_id();
+              store->run(write.sql);
+            });
+          } catch (const std::exception&) {
+            write.failed = true;
+          }
+        });
+      }
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return waiting == std::size(writes); });
+      release.count_down();
+    }
+    holders.clear();
+    EXPECT_TRUE(writes[0].ranOn == writes[1].ranOn && writes[1].ranOn == writes[2].ranOn) << "not in one transaction";
+    EXPECT_EQ(std::vector({writes[0].failed, writes[1].failed, writes[2].failed}), std::vector({false, true, false}));
+    std::vector<std::string> found;
+    store->read([&] {
+      for (const std::string& id : kept) {
+        std::ranges::move(
+            store->all<std::string>("SELECT requestId FROM appliedUpdate WHERE owner = 'ann' AND requestId = ?", id),
+            std::back_inserter(found));
+      }
+    });
+    EXPECT_THAT(found, testing::ElementsAreArray(kept));
   }
 }
 
