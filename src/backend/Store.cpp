@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "backend/Server.h"
+#include "backend/accounts/User.h"
 #include "backend/store/PostgresStore.h"
 #include "backend/store/SqliteStore.h"
 
@@ -36,9 +37,12 @@ void copyExperience(Store& store) {
     std::string objectId;
     std::string fields;
   };
+  constexpr auto kExperience = User::experienceColumn();
   for (const Account& account : store.all<Account>("SELECT objectId, fields FROM account")) {
-    const auto fields = nlohmann::json::parse(account.fields);
-    store.run("UPDATE account SET userXp = ? WHERE objectId = ?", fields.value("userXp", 0.0), account.objectId);
+    User user;
+    user.fields = nlohmann::json::parse(account.fields);
+    store.run(
+        updateOf("account", {{kExperience.stored, SqlValue(kExperience.of(user))}}, "objectId", account.objectId));
   }
 }
 

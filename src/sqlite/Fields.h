@@ -83,9 +83,61 @@ constexpr Field<Record, T> storedAndSent(T Record::*member, std::string_view nam
 
 }  // namespace field
 
+/// A column whose value the record computes, for the sake of queries: it is written beside the fields and never read,
+/// and neither JSON nor `forEachField` sees it.
+template <class Record, class T>
+struct Computed {
+  constexpr Computed(T (Record::*compute)() const, std::string_view stored, unsigned flags = 0)
+      : compute(compute), stored(stored), flags(flags) {}
+
+  constexpr bool has(unsigned flag) const { return (flags & flag) != 0; }
+  T of(const Record& record) const { return (record.*compute)(); }
+
+  T (Record::*compute)() const;
+  /// The column.
+  std::string_view stored;
+  unsigned flags;
+};
+
+namespace field {
+
+/// A column whose value the record computes.
+template <class Record, class T>
+constexpr Computed<Record, T> computed(T (Record::*compute)() const, std::string_view column, unsigned flags = 0) {
+  return {compute, column, flags};
+}
+
+}  // namespace field
+
+namespace detail {
+template <class Field>
+inline constexpr bool isComputed = false;
+template <class Record, class T>
+inline constexpr bool isComputed<Computed<Record, T>> = true;
+
+template <bool computed>
+constexpr void forEachOfKind(const auto& list, auto&& visit) {
+  std::apply(
+      [&](const auto&... field) {
+        const auto visitOne = [&](const auto& one) {
+          if constexpr (isComputed<std::decay_t<decltype(one)>> == computed) visit(one);
+        };
+        (visitOne(field), ...);
+      },
+      list);
+}
+}  // namespace detail
+
+/// Visits the record's fields, without its computed columns.
 template <class Record>
 constexpr void forEachField(auto&& visit) {
-  std::apply([&](const auto&... field) { (visit(field), ...); }, Record::fieldList());
+  detail::forEachOfKind<false>(Record::fieldList(), visit);
+}
+
+/// Visits the record's computed columns.
+template <class Record>
+constexpr void forEachComputed(auto&& visit) {
+  detail::forEachOfKind<true>(Record::fieldList(), visit);
 }
 
 /// The name on the wire of a member, as `wireName(&UserRecord::coin)`.
@@ -126,7 +178,8 @@ void readColumns(const auto& row, Record& record) {
   });
 }
 
-/// Appends the fields that have a column of their own and one of the flags in `parts`.
+/// Appends the fields that have a column of their own and one of the flags in `parts`, and then the computed columns
+/// that have one of them.
 template <class Record>
 void appendColumns(Columns& columns, const Record& record, unsigned parts) {
   forEachField<Record>([&](const auto& field) {
@@ -135,6 +188,9 @@ void appendColumns(Columns& columns, const Record& record, unsigned parts) {
       if (field.hasOwnColumn() && field.has(parts))
         columns.emplace_back(field.stored, Column<T>::write(record.*field.member));
     }
+  });
+  forEachComputed<Record>([&](const auto& column) {
+    if (column.has(parts)) columns.emplace_back(column.stored, SqlValue(column.of(record)));
   });
 }
 

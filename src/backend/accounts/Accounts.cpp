@@ -18,11 +18,10 @@ constexpr int kCreated = 201;
 constexpr std::string_view kIdLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr std::size_t kIdLength = 10;
 
-/// The account's columns that a write takes, with its experience, which is kept beside them for the queries of helpers.
+/// The account's columns that a write takes.
 sqlite::Columns accountColumns(const User& user, unsigned write) {
   sqlite::Columns columns;
   sqlite::appendColumns(columns, user, write);
-  columns.emplace_back("userXp", user.experience());
   return columns;
 }
 

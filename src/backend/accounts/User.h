@@ -52,6 +52,11 @@ struct User {
   static constexpr unsigned kCreated = part::kInserted;
   static constexpr unsigned kSaved = part::kUpdated;
 
+  /// The experience, kept beside the fields for the queries of helpers.
+  static constexpr auto experienceColumn() {
+    return sqlite::field::computed(&User::experience, "userXp", kCreated | kSaved);
+  }
+
   static constexpr auto fieldList() {
     using namespace sqlite::field;
     using namespace view;
@@ -61,7 +66,8 @@ struct User {
         stored(&User::passwordHash, "passwordHash", kCreated),
         sqlite::Field(&User::facebookId, "facebookId", accountMember("facebookId"), kCreated | kSaved | kOwn | kPublic),
         sqlite::Field(&User::createdAt, "createdAt", accountMember("createdAt"), kCreated | kOwn | show::kRecordDate),
-        stored(&User::fields, "fields", kCreated | kSaved)};
+        stored(&User::fields, "fields", kCreated | kSaved),
+        experienceColumn()};
   }
 };
 
