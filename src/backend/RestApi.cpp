@@ -8,9 +8,13 @@
 #include "backend/play/Helpers.h"
 #include "backend/play/HighScores.h"
 #include "wire/Account.h"
+#include "wire/Paths.h"
 #include "wire/Play.h"
 
 namespace backend {
+
+using namespace wire::path;
+
 namespace {
 
 const User& signedIn(const std::optional<User>& user) {
@@ -44,22 +48,23 @@ RestApi::RestApi(const Context& context)
 
 bool RestApi::checksPassword(const std::string& path, const Request& request) const {
   const std::string method = methodOf(request);
-  return (method == "GET" && path == "login") ||
-         (method == "POST" && path == "users" && request.body.find(wire::kAuthData) == std::string::npos);
+  return (method == "GET" && path == kLogin) ||
+         (method == "POST" && path == kUsers && request.body.find(wire::kAuthData) == std::string::npos);
 }
 
 bool RestApi::onlyReads(const std::string& path, const Request& request) const {
   const std::string method = methodOf(request);
-  return (method == "GET" && path.starts_with("classes/")) ||
-         (method == "POST" && (path == "functions/levelData" || path == "functions/getHelpers"));
+  return (method == "GET" && path.starts_with(below(kClasses, ""))) ||
+         (method == "POST" && (path == below(kFunctions, wire::function::kLevelData) ||
+                               path == below(kFunctions, wire::function::kGetHelpers)));
 }
 
 PasswordProof RestApi::provePassword(const std::string& path, const Request& request, const Reading& reading) {
   const std::string method = methodOf(request);
   try {
     checkKeys(request);
-    if (method == "POST" && path == "users") return accounts_.hashOfNewPassword(parseObject(request.body));
-    if (method == "GET" && path == "login") {
+    if (method == "POST" && path == kUsers) return accounts_.hashOfNewPassword(parseObject(request.body));
+    if (method == "GET" && path == kLogin) {
       const std::string username = request.query[wire::accountMember("username")];
       std::optional<std::string> stored;
       reading([&] { stored = accounts_.passwordHashOf(username); });
@@ -77,8 +82,8 @@ Response RestApi::answer(const std::string& path, const Request& request, const 
   const std::string method = methodOf(request);
 
   // Signing in comes before the session's check: it is how a client with a stale session gets a new one.
-  if (method == "POST" && path == "users") return accounts_.signUp(parseObject(request.body), proof);
-  if (method == "GET" && path == "login") return accounts_.logIn(request.query[wire::accountMember("username")], proof);
+  if (method == "POST" && path == kUsers) return accounts_.signUp(parseObject(request.body), proof);
+  if (method == "GET" && path == kLogin) return accounts_.logIn(request.query[wire::accountMember("username")], proof);
 
   std::optional<User> user;
   if (const auto token = request.headers["x-parse-session-token"]; !token.empty())
@@ -87,18 +92,18 @@ Response RestApi::answer(const std::string& path, const Request& request, const 
   const auto steps = split(path, '/');
   if (steps.size() != 2) throw Refusal::unknownPath();
   const std::string& name = steps[1];
-  if (method == "PUT" && steps[0] == "users") {
+  if (method == "PUT" && steps[0] == kUsers) {
     if (signedIn(user).objectId != name) throw Refusal(ErrorCode::notYours, "this is another player's record");
     return accounts_.update(*user, parseObject(request.body), request.headers["x-request-id"]);
   }
-  if (method == "GET" && steps[0] == "classes") {
+  if (method == "GET" && steps[0] == kClasses) {
     const Parameters form = overridden ? Parameters::fromForm(request.body) : request.query;
     return Response::json({{wire::query::kResults, limited(query(name, form), form["limit"])}});
   }
-  if (method == "POST" && steps[0] == "functions") {
+  if (method == "POST" && steps[0] == kFunctions) {
     const Json parameters = parseObject(request.body);
     // Forced or not, all of it: an edited file then reaches every player at their next start.
-    if (name == "levelData") return levelData_;
+    if (name == wire::function::kLevelData) return levelData_;
     return Response::json({{wire::kFunctionResult, call(name, parameters, user)}});
   }
   throw Refusal::unknownPath();
@@ -112,8 +117,8 @@ void RestApi::checkKeys(const Request& request) const {
 }
 
 Json RestApi::query(const std::string& className, const Parameters& form) {
-  if (className == "Announcement") return context_.catalog.announcements();
-  if (className == "HighScore") {
+  if (className == wire::className::kAnnouncement) return context_.catalog.announcements();
+  if (className == wire::className::kHighScore) {
     using namespace wire::query;
     return queryHighScores(context_, parseObject(form[kWhere]),
                            form[kInclude] == sqlite::wireName(&wire::HighScore<Json>::user));
@@ -122,10 +127,10 @@ Json RestApi::query(const std::string& className, const Parameters& form) {
 }
 
 Json RestApi::call(const std::string& function, const Json& parameters, const std::optional<User>& user) {
-  if (function == "getHelpers") return proposeHelpers(context_, user ? user->objectId : "", parameters);
-  if (function == "submitHighScore") {
+  if (function == wire::function::kGetHelpers) return proposeHelpers(context_, user ? user->objectId : "", parameters);
+  if (function == wire::function::kSubmitHighScore) {
     submitHighScores(context_, signedIn(user), listOf(parameters, wire::kStageResults));
-  } else if (function == "inviteFriends") {
+  } else if (function == wire::function::kInviteFriends) {
     accounts_.acceptInvitation(signedIn(user), textOf(parameters, sqlite::wireName(&wire::Invitation::inviteCode)));
   } else {
     throw Refusal::unknownPath();

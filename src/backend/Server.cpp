@@ -9,11 +9,11 @@
 #include "backend/RestApi.h"
 #include "backend/SharedCommits.h"
 #include "backend/social/GraphApi.h"
+#include "wire/Paths.h"
 
 namespace backend {
 namespace {
 
-constexpr std::string_view kRestRoot = "/1/";
 constexpr std::string_view kSocialRoot = "/social/";
 
 }  // namespace
@@ -34,9 +34,9 @@ struct Server::Implementation {
   Response answer(const Request& request) {
     try {
       const auto reading = [this](const std::function<void()>& work) { store->read(work); };
-      const PasswordProof proof = isRest(request)
-                                      ? rest.provePassword(request.path.substr(kRestRoot.size()), request, reading)
-                                      : PasswordProof();
+      const PasswordProof proof =
+          isRest(request) ? rest.provePassword(request.path.substr(wire::kRestRoot.size()), request, reading)
+                          : PasswordProof();
       Response response;
       const auto work = [&] { response = route(request, proof); };
       if (onlyReads(request)) {
@@ -54,23 +54,23 @@ struct Server::Implementation {
     }
   }
 
-  static bool isRest(const Request& request) { return request.path.starts_with(kRestRoot); }
+  static bool isRest(const Request& request) { return request.path.starts_with(wire::kRestRoot); }
 
   HttpListener::Lane laneOf(const Request& request) const {
-    if (isRest(request) && rest.checksPassword(request.path.substr(kRestRoot.size()), request)) {
+    if (isRest(request) && rest.checksPassword(request.path.substr(wire::kRestRoot.size()), request)) {
       return HttpListener::Lane::hashing;
     }
     return onlyReads(request) ? HttpListener::Lane::reading : HttpListener::Lane::writing;
   }
 
   bool onlyReads(const Request& request) const {
-    if (isRest(request)) return rest.onlyReads(request.path.substr(kRestRoot.size()), request);
+    if (isRest(request)) return rest.onlyReads(request.path.substr(wire::kRestRoot.size()), request);
     return request.path.starts_with(kSocialRoot) && GraphApi::onlyReads(request);
   }
 
   Response route(const Request& request, const PasswordProof& proof) {
     const std::string& path = request.path;
-    if (isRest(request)) return rest.answer(path.substr(kRestRoot.size()), request, proof);
+    if (isRest(request)) return rest.answer(path.substr(wire::kRestRoot.size()), request, proof);
     if (path.starts_with(kSocialRoot)) return graph.answer(path.substr(kSocialRoot.size()), request);
     throw Refusal::unknownPath();
   }

@@ -1,10 +1,11 @@
 #include "device/desktop/Sheets.h"
 #include "screens/Tours.h"
+#include "wire/Paths.h"
 
 namespace screens {
 
 void tourDoors(game::GameRig& rig) {
-  rig.phone.http.expect("levelData", device::Fate::delayed(2s));
+  rig.phone.http.expect(std::string(wire::function::kLevelData), device::Fate::delayed(2s));
   rig.launch();
   rig.wait(1s);
   rig.shot("doors_loading");

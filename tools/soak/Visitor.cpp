@@ -10,6 +10,7 @@
 #include "soak/Kinds.h"
 #include "wire/Account.h"
 #include "wire/GameData.h"
+#include "wire/Paths.h"
 #include "wire/Play.h"
 #include "wire/Social.h"
 
@@ -18,11 +19,20 @@ namespace soak {
 using Json = nlohmann::json;
 using sqlite::wireName;
 using wire::accountMember;
+using wire::path::below;
 
 namespace {
 
 std::string signInQuery(const std::string& name, const std::string& password) {
-  return fmt::format("login?{}={}&{}={}", accountMember("username"), name, wire::kPassword, password);
+  return fmt::format("{}?{}={}&{}={}", wire::path::kLogin, accountMember("username"), name, wire::kPassword, password);
+}
+
+std::string userPath(const std::string& objectId) {
+  return below(wire::path::kUsers, objectId);
+}
+
+std::string functionPath(std::string_view function) {
+  return below(wire::path::kFunctions, function);
 }
 
 std::string sessionForm(const std::string& name, const std::string& secret) {
@@ -40,12 +50,12 @@ Json batchDeletingOne() {
 
 Visitor::Visitor(const backend::Server& server, std::string name) : name(std::move(name)), port_(server.port()) {
   const game::NewUser user{.credential = {this->name, secret()}, .deviceId = secret(), .amounts = {.coin = 1000}};
-  objectId = ask(rest("POST", "users", signUpBody(user))).at(accountMember("objectId"));
+  objectId = ask(rest("POST", std::string(wire::path::kUsers), signUpBody(user))).at(accountMember("objectId"));
   const Json::json_pointer firstDish(
       fmt::format("/{}/{}/0/{}", wire::kFunctionResult, wire::levelData::kSushi, wire::dish::kObjectId));
-  dishId_ = ask(rest("POST", "functions/levelData", "{}")).at(firstDish);
+  dishId_ = ask(rest("POST", functionPath(wire::function::kLevelData), "{}")).at(firstDish);
   signInAndReadAll();
-  ask(rest("PUT", "users/" + objectId, authData(facebookId)));
+  ask(rest("PUT", userPath(objectId), authData(facebookId)));
   ask(progressRequest(objectId));
   ask(submitRequest(900));
 }
@@ -53,19 +63,19 @@ Visitor::Visitor(const backend::Server& server, std::string name) : name(std::mo
 std::vector<RawRequest> Visitor::requestsAbout(const Visitor& other) const {
   const game::DailyRewardClaim claim{.day = 2, .balance = std::string(accountMember("coin")), .amount = 500};
   return {
-      rest("POST", "users", game::signUpBody({.credential = {other.name, "guess"}})),
+      rest("POST", std::string(wire::path::kUsers), game::signUpBody({.credential = {other.name, "guess"}})),
       rest("GET", signInQuery(other.name, "guess"), ""),
-      rest("POST", "users", authData(facebookId)),
-      rest("POST", "users", authData(other.facebookId)),
-      rest("PUT", "users/" + objectId, authData(other.facebookId)),
+      rest("POST", std::string(wire::path::kUsers), authData(facebookId)),
+      rest("POST", std::string(wire::path::kUsers), authData(other.facebookId)),
+      rest("PUT", userPath(objectId), authData(other.facebookId)),
       progressRequest(objectId),
       progressRequest(objectId),
       progressRequest(other.objectId),
-      rest("PUT", "users/" + objectId, dailyRewardBody(claim)),
-      rest("PUT", "users/" + other.objectId, dailyRewardBody(claim)),
-      rest("POST", "functions/levelData", game::levelDataParameters(true)),
-      rest("POST", "functions/inviteFriends", game::inviteParameters(other.name)),
-      rest("GET", "classes/Announcement?limit=200", ""),
+      rest("PUT", userPath(objectId), dailyRewardBody(claim)),
+      rest("PUT", userPath(other.objectId), dailyRewardBody(claim)),
+      rest("POST", functionPath(wire::function::kLevelData), game::levelDataParameters(true)),
+      rest("POST", functionPath(wire::function::kInviteFriends), game::inviteParameters(other.name)),
+      rest("GET", below(wire::path::kClasses, wire::className::kAnnouncement) + "?limit=200", ""),
       submitRequest(5000),
       helpersRequest(),
       scoresRequest(other),
@@ -100,12 +110,14 @@ Json Visitor::signInAndReadAll() {
 }
 
 RawRequest Visitor::helpersRequest() const {
-  return rest("POST", "functions/getHelpers", game::helperParameters({"nobody"}, friendIds, 0, 7000));
+  return rest("POST", functionPath(wire::function::kGetHelpers),
+              game::helperParameters({"nobody"}, friendIds, 0, 7000));
 }
 
 RawRequest Visitor::scoresRequest(const Visitor& of) const {
-  RawRequest query = rest("POST", "classes/HighScore",
-                          game::Parse::where(game::highScoreCondition({of.facebookId}, objectId), "user"));
+  RawRequest query =
+      rest("POST", below(wire::path::kClasses, wire::className::kHighScore),
+           game::Parse::where(game::highScoreCondition({of.facebookId}, objectId), wireName(&game::HighScore::user)));
   query.headers.emplace_back("X-HTTP-Method-Override", "GET");
   return query;
 }
@@ -113,7 +125,7 @@ RawRequest Visitor::scoresRequest(const Visitor& of) const {
 RawRequest Visitor::rest(const char* method, const std::string& path, std::string body) const {
   const backend::ServerOptions keys;
   return {method,
-          "/1/" + path,
+          std::string(wire::kRestRoot) + path,
           {{"X-Parse-Application-Id", keys.appId},
            {"X-Parse-REST-API-Key", keys.restKey},
            {"X-Parse-Session-Token", sessionToken},
@@ -126,7 +138,7 @@ RawRequest Visitor::social(const char* method, const std::string& path, std::str
 }
 
 RawRequest Visitor::progressRequest(const std::string& userId) const {
-  return rest("PUT", "users/" + userId,
+  return rest("PUT", userPath(userId),
               game::changeSetBody({.earnedCoin = 2.5,
                                    .usedDiamond = 1,
                                    .userXp = 10,
@@ -137,7 +149,8 @@ RawRequest Visitor::progressRequest(const std::string& userId) const {
 }
 
 RawRequest Visitor::submitRequest(double score) const {
-  return rest("POST", "functions/submitHighScore", game::highScoreParameters({{"region_1_1", score}}));
+  return rest("POST", functionPath(wire::function::kSubmitHighScore),
+              game::highScoreParameters({{"region_1_1", score}}));
 }
 
 std::string Visitor::authData(const std::string& claimedId) const {

@@ -47,7 +47,7 @@ void Community::getHighScores(const engine::Scope& owner, OnResult<std::vector<H
     std::vector<std::string> ids;
     config_.settings.device.simulator ? append(ids, kSimulatorFriends) : append(ids, parse_.friendIds);
     if (parse_.facebookId) ids.push_back(*parse_.facebookId);
-    parse_.query("HighScore",
+    parse_.query(wire::className::kHighScore,
                  Parse::where(highScoreCondition(ids, parse_.userId()), sqlite::wireName(&HighScore::user)),
                  decodeHighScores, scope_, report);
   });
@@ -60,7 +60,7 @@ void Community::getHelpers(const std::vector<std::string>& ignoreList, const eng
   if (config_.settings.device.simulator) append(ids, kSimulatorFriends);
   const int level = getPlayerLevel(db_);
   parse_.callCloudFunction(
-      "getHelpers",
+      wire::function::kGetHelpers,
       helperParameters(ignoreList, ids, getLevelRequiredXp(level), getLevelRequiredXp(level + kHelperLevelRange)),
       decodeHelpers, owner, std::move(onResult));
 }
@@ -68,7 +68,7 @@ void Community::getHelpers(const std::vector<std::string>& ignoreList, const eng
 void Community::fetchAllAnnouncements(const engine::Scope& owner, OnResult<std::vector<AnnouncementRecord>> onResult) {
   using Announcements = std::vector<AnnouncementRecord>;
   parse_.query<Announcements>(
-      "Announcement", "limit=200", decodeAnnouncements, scope_,
+      wire::className::kAnnouncement, "limit=200", decodeAnnouncements, scope_,
       [this, report = owner.guard(std::move(onResult))](const ParseResult<Announcements>& result) mutable {
         if (result.succeeded()) storeAnnouncements(db_, *result.response);
         if (!result.isError) report(result);
@@ -125,8 +125,8 @@ void Community::submitInTurn(const StageOperations& operations, std::vector<Batc
       }
       submitInTurn(operations, std::move(batches), false, userId, finish);
     };
-    parse_.callCloudFunction<Accepted>("submitHighScore", highScoreParameters(results), decodeAccepted, scope_,
-                                       onResult, requestId);
+    parse_.callCloudFunction<Accepted>(wire::function::kSubmitHighScore, highScoreParameters(results), decodeAccepted,
+                                       scope_, onResult, requestId);
   });
 }
 

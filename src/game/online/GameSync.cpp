@@ -73,7 +73,8 @@ void GameSync::fetch(bool isForced, const std::function<void(const LevelData&)>&
     storeLevelData(db_, *result.response, levelDesign_);
     onFetched(*result.response);
   };
-  parse_.callCloudFunction<LevelData>("levelData", levelDataParameters(isForced), decodeLevelData, scope_, onResult);
+  parse_.callCloudFunction<LevelData>(wire::function::kLevelData, levelDataParameters(isForced), decodeLevelData,
+                                      scope_, onResult);
 }
 
 void GameSync::pushAndRestore(const SignIn& signIn, const UserRecord& user, int claimsAtSignIn) {

@@ -16,7 +16,8 @@ InviteCodeHelper::InviteCodeHelper(Parse& parse, UserUpdates& updates, DbManager
     : parse_(parse), updates_(updates), db_(db), rewards_(rewards) {}
 
 void InviteCodeHelper::addInviteCode(const std::string& code, const engine::Scope& owner, OnResult<Accepted> onResult) {
-  parse_.callCloudFunction("inviteFriends", inviteParameters(code), decodeAccepted, owner, std::move(onResult));
+  parse_.callCloudFunction(wire::function::kInviteFriends, inviteParameters(code), decodeAccepted, owner,
+                           std::move(onResult));
 }
 
 std::vector<std::string> InviteCodeHelper::checkIfCollected(UserRecord& user) {

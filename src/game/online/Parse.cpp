@@ -26,7 +26,7 @@ constexpr int kCreated = 201;
 constexpr int kCannotLink[] = {Parse::kUsernameTaken, 203, 208};
 
 std::string userPath(const std::string& objectId) {
-  return "users/" + device::urlEscape(objectId);
+  return wire::path::below(wire::path::kUsers, device::urlEscape(objectId));
 }
 
 void noteRefused(device::Console& console, const UserRecord& user) {
@@ -54,16 +54,16 @@ void Parse::signOut() {
 void Parse::signUp(const NewUser& user, const engine::Scope& owner, OnResult<UserRecord> onResult) {
   if (user.credential.username.empty() || user.credential.password.empty())
     return console_.print("Missing signup data");
-  signIn(jsonRequest("POST", "users", signUpBody(user)), owner.guard(onResult));
+  signIn(jsonRequest("POST", std::string(wire::path::kUsers), signUpBody(user)), owner.guard(onResult));
 }
 
 void Parse::login(const Credential& credential, const engine::Scope& owner, OnResult<UserRecord> onResult) {
   if (credential.username.empty() || credential.password.empty()) return console_.print("Missing login data");
-  auto get =
-      request("GET",
-              fmt::format("login?{}={}&{}={}", wire::accountMember("username"), device::urlEscape(credential.username),
-                          wire::kPassword, device::urlEscape(credential.password)),
-              kForm);
+  auto get = request(
+      "GET",
+      fmt::format("{}?{}={}&{}={}", wire::path::kLogin, wire::accountMember("username"),
+                  device::urlEscape(credential.username), wire::kPassword, device::urlEscape(credential.password)),
+      kForm);
   get.timeout = kTimeout;
   signIn(std::move(get), owner.guard(onResult));
 }
@@ -71,7 +71,7 @@ void Parse::login(const Credential& credential, const engine::Scope& owner, OnRe
 void Parse::loginWithFacebook(const FacebookIdentity& identity, const engine::Scope& owner,
                               OnResult<UserRecord> onResult) {
   if (!isComplete(identity)) return;
-  signIn(jsonRequest("POST", "users", facebookBody(identity)),
+  signIn(jsonRequest("POST", std::string(wire::path::kUsers), facebookBody(identity)),
          [this, report = owner.guard(onResult)](const ParseResult<UserRecord>& result) mutable {
            if (result.succeeded()) db_.setFacebookLogin(true);
            report(result);
@@ -114,7 +114,7 @@ int Parse::errorCodeOf(const device::HttpResponse& answer) {
 
 device::HttpRequest Parse::request(const char* method, const std::string& path, const char* contentType) const {
   device::HttpRequest request{.method = method,
-                              .url = address_ + "/1/" + path,
+                              .url = address_ + std::string(wire::kRestRoot) + path,
                               .headers = {{"X-Parse-Application-Id", keys_.APPID},
                                           {"X-Parse-REST-API-Key", keys_.RESTKEY},
                                           {"Content-Type", contentType}}};
@@ -132,7 +132,7 @@ device::HttpRequest Parse::jsonRequest(const char* method, const std::string& pa
 }
 
 device::HttpRequest Parse::queryRequest(std::string_view className, std::string form) const {
-  device::HttpRequest query = request("POST", "classes/" + std::string(className), kForm);
+  device::HttpRequest query = request("POST", wire::path::below(wire::path::kClasses, className), kForm);
   query.headers["X-HTTP-Method-Override"] = "GET";
   query.body = std::move(form);
   return query;

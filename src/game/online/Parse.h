@@ -10,6 +10,7 @@
 #include "game/db/BackendRecords.h"
 #include "game/online/ParseResult.h"
 #include "game/rules/Credential.h"
+#include "wire/Paths.h"
 
 namespace device {
 class Console;
@@ -90,9 +91,10 @@ public:
 
   /// The re-sends of one call carry the same `requestId`, by which the backend carries it out once.
   template <class Response>
-  void callCloudFunction(const std::string& name, std::string parametersJson, Decoder<Response> decode,
+  void callCloudFunction(std::string_view name, std::string parametersJson, Decoder<Response> decode,
                          const engine::Scope& owner, OnResult<Response> onResult, const std::string& requestId = {}) {
-    send(jsonRequest("POST", "functions/" + name, std::move(parametersJson), requestId), decode, owner, onResult);
+    send(jsonRequest("POST", wire::path::below(wire::path::kFunctions, name), std::move(parametersJson), requestId),
+         decode, owner, onResult);
   }
 
   void updateObject(const std::string& objectId, std::string changesJson, const engine::Scope& owner,
