@@ -4,7 +4,8 @@
 
 namespace backend {
 
-/// The paths under "/1/": accounts, the two classes that can be queried, and the four functions.
+/// The paths under `wire::kRestRoot` (wire/Paths.h): accounts, the two classes that can be queried, and the four
+/// functions.
 class RestApi {
 public:
   explicit RestApi(const Context& context);

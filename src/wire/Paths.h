@@ -28,6 +28,13 @@ inline std::string below(std::string_view step, std::string_view name) {
   joined += name;
   return joined;
 }
+
+/// The whole path of a step, or of a name below it, as "/1/functions/levelData".
+inline std::string fromRoot(std::string_view step, std::string_view name = {}) {
+  std::string whole(kRestRoot);
+  whole += name.empty() ? std::string(step) : below(step, name);
+  return whole;
+}
 }  // namespace path
 
 /// The classes that a game may query.

@@ -8,6 +8,7 @@
 
 #include "load/Calls.h"
 #include "wire/Account.h"
+#include "wire/Paths.h"
 #include "wire/Social.h"
 
 namespace load {
@@ -30,7 +31,7 @@ void makeIdentity(Player& player, Link& link, int number) {
 Player makePlayer(Link& link, int number) {
   Player player{.name = fmt::format("load{:07}", number), .password = fmt::format("password-{}", number)};
   const Json made = timed(
-      nullptr, "", link, "POST", "/1/users",
+      nullptr, "", link, "POST", wire::path::fromRoot(wire::path::kUsers),
       Json(
           {{accountMember("username"), player.name}, {wire::kPassword, player.password}, {accountMember("coin"), 1000}})
           .dump(),
@@ -48,7 +49,8 @@ bool makeLinkedAccount(Link& link, int number) {
                       {wireName(&wire::IdentityClaim::accessToken), player.token},
                       {wireName(&wire::IdentityClaim::expirationDate), "2099"}};
   const Json body = {{wire::kAuthData, {{wire::kAuthNetwork, claim}}}, {accountMember("userXp"), number % 100'000}};
-  const Json made = timed(nullptr, "", link, "POST", "/1/users", body.dump(), kKeys + kJson);
+  const Json made =
+      timed(nullptr, "", link, "POST", wire::path::fromRoot(wire::path::kUsers), body.dump(), kKeys + kJson);
   return made.contains(accountMember("objectId"));
 }
 

@@ -7,6 +7,7 @@
 
 #include "load/Calls.h"
 #include "wire/Account.h"
+#include "wire/Paths.h"
 #include "wire/Play.h"
 #include "wire/Social.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using sqlite::wireName;
 using wire::accountMember;
+using namespace wire::path;
 
 const Json kBuiltInHelpers = {"rice_ebiten_seaweed", "rice_seaweed_crabpaste", "seaweed_rice_smallsalmonegg",
                               "rice_aoyagi", "rice_baigai"};
@@ -90,12 +92,12 @@ void Client::play() {
 
 void Client::startGame() {
   const Json record = call("signin", "GET",
-                           fmt::format("/1/login?{}={}&{}={}", accountMember("username"), player_.name, wire::kPassword,
-                                       escaped(player_.password)),
+                           fmt::format("{}?{}={}&{}={}", fromRoot(kLogin), accountMember("username"), player_.name,
+                                       wire::kPassword, escaped(player_.password)),
                            "", kKeys);
   player_.session = record.value(accountMember("sessionToken"), player_.session);
   pause();
-  call("gamedata", "POST", "/1/functions/levelData", R"({"dummy":1,"isForced":false})",
+  call("gamedata", "POST", fromRoot(kFunctions, wire::function::kLevelData), R"({"dummy":1,"isForced":false})",
        kKeys + kJson + session(player_));
 }
 
@@ -103,7 +105,7 @@ void Client::playDay(int day) {
   pause();
   Json friends = kBuiltInHelpers;
   for (int count = 0; count < 10; ++count) friends.push_back(other().identity);
-  call("helpers", "POST", "/1/functions/getHelpers",
+  call("helpers", "POST", fromRoot(kFunctions, wire::function::kGetHelpers),
        Json({{wireName(&wire::HelperWish::ignoreList), Json::array()},
              {wireName(&wire::HelperWish::facebookList), friends},
              {wireName(&wire::HelperWish::minXp), 0},
@@ -112,7 +114,7 @@ void Client::playDay(int day) {
        kKeys + kJson + session(player_));
   pause();
   const Json changes = {{accountMember("coin"), increment(120)}, {accountMember("userXp"), increment(800)}};
-  call("push", "PUT", "/1/users/" + player_.id, changes.dump(),
+  call("push", "PUT", fromRoot(kUsers, player_.id), changes.dump(),
        kKeys + kJson + session(player_) + fmt::format("X-Request-Id: {}-{}\r\n", player_.name, day));
   pause();
   handInScores(day, friends);
@@ -125,15 +127,15 @@ void Client::handInScores(int day, const Json& friends) {
   const Json result = {{wireName(&wire::StageResult::regionId), fmt::format("region_1_{}", day % 10 + 1)},
                        {wireName(&wire::StageResult::newXp), 800 + day},
                        {wireName(&wire::StageResult::beatBoss), true}};
-  call("scores", "POST", "/1/functions/submitHighScore", Json({{wire::kStageResults, {result}}}).dump(),
-       kKeys + kJson + session(player_));
+  call("scores", "POST", fromRoot(kFunctions, wire::function::kSubmitHighScore),
+       Json({{wire::kStageResults, {result}}}).dump(), kKeys + kJson + session(player_));
   using namespace wire::query;
   const Json where = {
       {kOr, {{{accountMember("facebookId"), {{kIn, friends}}}}, {{accountMember("objectId"), player_.id}}}}};
   const Json users = {{wireName(&wire::Pointer::className), wire::kUserClass}, {kWhere, where}};
   const std::string_view user = wireName(&wire::HighScore<Json>::user);
   const Json condition = {{user, {{kInQuery, users}}}};
-  call("leaderboard", "POST", "/1/classes/HighScore",
+  call("leaderboard", "POST", fromRoot(kClasses, wire::className::kHighScore),
        fmt::format("{}={}&{}={}", kWhere, escaped(condition.dump()), kInclude, user),
        kKeys + kForm + "X-HTTP-Method-Override: GET\r\n");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "load/Calls.h"
+#include "wire/Paths.h"
 
 namespace load {
 namespace {
@@ -79,7 +80,9 @@ void probe(const std::vector<int>& ports, in_addr from, Clock::time_point end, L
   do {
     for (const int port : ports) {
       Link link(port, from);
-      timed(&latencies, kPlainKind, link, "GET", "/1/classes/Announcement", "", kKeys + "Connection: close\r\n");
+      timed(&latencies, kPlainKind, link, "GET",
+            wire::path::fromRoot(wire::path::kClasses, wire::className::kAnnouncement), "",
+            kKeys + "Connection: close\r\n");
     }
     std::this_thread::sleep_for(100ms);
   } while (Clock::now() < end);
