@@ -1,4 +1,3 @@
-#include "game/datatables/DataTables.h"
 #include "game/online/ParseHelper.h"
 #include "game/scenes/SceneNames.h"
 #include "game/ui/Tutorial.h"
@@ -21,7 +20,7 @@ void swipe(GameRig& rig, engine::Vec2 by) {
 
 /// Takes the tutorial up to the step before `key`, and comes back to the hub.
 void resumeTutorialAt(GameRig& rig, std::string_view key) {
-  skipTutorialTo(rig.game().ui.tutorial, rig.game().tables.tutorials, key);
+  skipTutorialTo(rig.game().ui.tutorial, key);
   rig.open(scene::mainMenuController);
   rig.wait(2s);
 }

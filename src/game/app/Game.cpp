@@ -40,7 +40,7 @@ Game::Game(engine::Stage& stage, engine::Speaker& speaker, const device::Device&
       backend_(device_, stage.timers, db_, config_, tables_, i18n_),
       facebook_(device_, stage.timers, backend_, db_, config_, i18n_),
       notifications_(device_.notifications, device_.http, device_.system, db_, clock_, config_, i18n_, random_),
-      ui_(stage, speaker, device_, config_, tables_, i18n_, db_, random_.next()),
+      ui_(stage, speaker, device_, config_, i18n_, db_, random_.next()),
       services_{.device = device_,
                 .config = config_,
                 .tables = tables_,

@@ -64,9 +64,6 @@ DataTables DataTables::load(const std::filesystem::path& contentFolder) {
   read(folder / "region.json", tables.region, {"regionId"});
   read(folder / "sensei.json", tables.sensei, {"itemId"});
   read(folder / "treasure.json", tables.treasure);
-  for (const TutorialStepPlan& step : tutorialPlan()) {
-    tables.tutorials.push_back({std::string(step.key), std::string(step.textKey.empty() ? step.key : step.textKey)});
-  }
   read(folder / "tutUseSushi.json", tables.tutUseSushi);
   // The guided orders take the dishes by their place in this order.
   std::ranges::sort(tables.tutUseSushi);

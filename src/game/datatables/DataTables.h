@@ -29,8 +29,7 @@ struct DataTables {
   std::vector<RegionRow> region;  ///< Country 1 first.
   std::vector<SenseiRow> sensei;
   std::vector<CountryTreasures> treasure;  ///< Country 1 first.
-  std::vector<TutorialStep> tutorials;
-  std::vector<std::string> tutUseSushi;  ///< The `itemId`s of the tutorial day's dishes, ascending.
+  std::vector<std::string> tutUseSushi;    ///< The `itemId`s of the tutorial day's dishes, ascending.
 };
 
 }  // namespace game

@@ -132,12 +132,6 @@ struct CountryTreasures {
   std::vector<Treasure> treasures;
 };
 
-/// A step of the tutorial. It holds a text key, not a text, so that it is shown in the language of the moment.
-struct TutorialStep {
-  std::string key;
-  std::string textKey;  ///< That of "usediamondforbettersushi" is to be filled with `diamondDraw`.
-};
-
 /// The word that stands for a value in the content, in the database and in text keys.
 std::string_view nameOf(DecoField value);
 std::string_view nameOf(DecoType value);

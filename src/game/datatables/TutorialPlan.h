@@ -83,6 +83,9 @@ struct TutorialStepPlan {
 
   /// The place among the day's dishes of the one that the customer orders until this step has been completed.
   std::optional<std::size_t> teaches;
+
+  /// The key of the text that it shows. That of "usediamondforbettersushi" is to be filled with `diamondDraw`.
+  std::string_view shownTextKey() const { return textKey.empty() ? key : textKey; }
 };
 
 /// The ids of what the screens give by its part, where a node's name is data (a dish's recipe, a country's id).

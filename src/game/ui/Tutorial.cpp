@@ -19,9 +19,9 @@ Vec2 centerOf(const Ref<DisplayObject>& object) {
 
 }  // namespace
 
-Tutorial::Tutorial(Group& layer, const std::vector<TutorialStep>& steps, const LevelDesign& levelDesign,
-                   const I18n& i18n, DbManager& db, device::Analytics& analytics)
-    : view_(layer), steps_(steps), levelDesign_(levelDesign), i18n_(i18n), db_(db), analytics_(analytics) {}
+Tutorial::Tutorial(Group& layer, const LevelDesign& levelDesign, const I18n& i18n, DbManager& db,
+                   device::Analytics& analytics)
+    : view_(layer), levelDesign_(levelDesign), i18n_(i18n), db_(db), analytics_(analytics) {}
 
 void Tutorial::resetTutorial(bool canRun) {
   canRunTut_ = canRun;
@@ -52,7 +52,6 @@ Tutorial::Outcome Tutorial::showTut(std::string_view key, TutorialStyle style, c
 
 Tutorial::Outcome Tutorial::offer(TutorialCue cue, const engine::Scope& owner, std::function<void()> then) {
   const TutorialStepPlan* plan = nextPlan();
-  if (!plan && canRunTut_ && completedCount_ < std::ssize(steps_)) unknownKey.emit(steps_[completedCount_].key);
   if (!plan || plan->cue != cue) return Outcome::ignored;
   TutorialStyle style = plan->style;
   TutorialOptions options = plan->options;
@@ -133,14 +132,14 @@ void Tutorial::saveCompletedTutorials() {
 }
 
 std::optional<int> Tutorial::numberOf(std::string_view key) const {
-  const auto found = std::ranges::find(steps_, key, &TutorialStep::key);
+  const auto found = std::ranges::find(steps_, key, &TutorialStepPlan::key);
   if (found == steps_.end()) return std::nullopt;
   return static_cast<int>(found - steps_.begin()) + 1;
 }
 
 const TutorialStepPlan* Tutorial::nextPlan() const {
   if (!canRunTut_ || completedCount_ >= std::ssize(steps_)) return nullptr;
-  return planOf(steps_[completedCount_].key);
+  return &steps_[completedCount_];
 }
 
 /// A step that is completed by its bubble counts as done before the next is offered.
@@ -160,7 +159,7 @@ const Tutorial::TouchRegion& Tutorial::regionOf(std::string_view key) const {
   return found == regions_.end() ? kNone : found->second;
 }
 
-Tutorial::Outcome Tutorial::draw(const TutorialStep& step, TutorialStyle style, const TutorialOptions& options,
+Tutorial::Outcome Tutorial::draw(const TutorialStepPlan& step, TutorialStyle style, const TutorialOptions& options,
                                  std::function<void()> onComplete) {
   const TouchRegion& region = regionOf(step.key);
   TutorialView::Speech speech = speechOf(step);
@@ -187,10 +186,10 @@ Tutorial::Outcome Tutorial::draw(const TutorialStep& step, TutorialStyle style, 
   return Outcome::drawn;
 }
 
-TutorialView::Speech Tutorial::speechOf(const TutorialStep& step) const {
+TutorialView::Speech Tutorial::speechOf(const TutorialStepPlan& step) const {
   const auto sensei = getInUseSensei(db_);
   // Only the step about the diamond draw has a place for a number.
-  return {.senseiName = sensei ? sensei->name : "", .message = i18n_(step.textKey, levelDesign_.diamondDraw)};
+  return {.senseiName = sensei ? sensei->name : "", .message = i18n_(step.shownTextKey(), levelDesign_.diamondDraw)};
 }
 
 void Tutorial::dismissBubble(bool removeSensei, const std::function<void()>& onComplete) {

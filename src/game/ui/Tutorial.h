@@ -14,7 +14,6 @@ namespace game {
 class DbManager;
 class I18n;
 struct LevelDesign;
-struct TutorialStep;
 
 /// Leads a new player through the steps of `tutorialPlan`, by their keys and strictly in their order, each as the plan
 /// describes it. Screens give their nodes and tell their moments; this decides which step shows,
@@ -23,8 +22,7 @@ class Tutorial {
 public:
   enum class Outcome { ignored, drawn, noTarget };
 
-  Tutorial(Group& layer, const std::vector<TutorialStep>& steps, const LevelDesign& levelDesign, const I18n& i18n,
-           DbManager& db, device::Analytics& analytics);
+  Tutorial(Group& layer, const LevelDesign& levelDesign, const I18n& i18n, DbManager& db, device::Analytics& analytics);
 
   /// Switches the tutorial on or off, and forgets which steps were completed.
   void resetTutorial(bool canRun);
@@ -94,13 +92,13 @@ private:
   const TutorialStepPlan* nextPlan() const;
   void afterBubble(const TutorialStepPlan& plan, const engine::Scope& owner, const std::function<void()>& then);
   const TouchRegion& regionOf(std::string_view key) const;
-  Outcome draw(const TutorialStep& step, TutorialStyle style, const TutorialOptions& options,
+  Outcome draw(const TutorialStepPlan& step, TutorialStyle style, const TutorialOptions& options,
                std::function<void()> onComplete);
-  TutorialView::Speech speechOf(const TutorialStep& step) const;
+  TutorialView::Speech speechOf(const TutorialStepPlan& step) const;
   void dismissBubble(bool removeSensei, const std::function<void()>& onComplete);
 
   TutorialView view_;
-  const std::vector<TutorialStep>& steps_;
+  const std::span<const TutorialStepPlan> steps_ = tutorialPlan();
   const LevelDesign& levelDesign_;
   const I18n& i18n_;
   DbManager& db_;

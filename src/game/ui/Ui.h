@@ -17,14 +17,13 @@ struct Device;
 namespace game {
 
 struct Config;
-struct DataTables;
 
 /// The shared display and sound objects, of which a run has one each. Building it draws nothing and reads no saved
 /// game.
 struct Ui {
   /// The seed is that of the particle effects.
   Ui(engine::Stage& stage, engine::Speaker& speaker, const device::Device& device, const Config& config,
-     const DataTables& tables, const I18n& i18n, DbManager& db, std::uint64_t seed);
+     const I18n& i18n, DbManager& db, std::uint64_t seed);
 
   AudioHelper audio;
   ParticleHelper particles;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/datatables/DataTables.h"
 #include "game/db/Queries.h"
 #include "game/ui/Ui.h"
 #include "support/SavedGame.h"
@@ -35,7 +34,7 @@ TEST_P(Journey, LeadsANewPlayerFromTheDoorsThroughTheTutorialToAClearedFirstStag
   for (const auto& event : phone.analytics.designEvents) {
     if (event.area == "tutorial" && (shown.empty() || shown.back() != event.id)) shown.push_back(event.id);
   }
-  for (const auto& step : game().tables.tutorials) steps.push_back("tutorial:" + step.key);
+  for (const TutorialStepPlan& step : tutorialPlan()) steps.push_back("tutorial:" + std::string(step.key));
   // Each step shows only once the one before it is done.
   EXPECT_EQ(shown, steps);
 

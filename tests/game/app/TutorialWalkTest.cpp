@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/datatables/DataTables.h"
 #include "game/datatables/TutorialPlan.h"
 #include "game/ui/Ui.h"
 #include "support/game/Player.h"
@@ -76,12 +75,6 @@ TEST_F(TutorialWalk, ReachesEveryStepInTurnOnItsScreenWithWhatItPointsAtShown) {
     expected.push_back(sightOf(step.key, sceneOf(step.screen), !step.target.empty(), !step.drop.empty()));
   }
   EXPECT_THAT(walk(), testing::ElementsAreArray(expected));
-
-  // The steps that the player has done are saved by their places in the content's list.
-  std::vector<std::string_view> planned, listed;
-  for (const TutorialStepPlan& step : tutorialPlan()) planned.push_back(step.key);
-  for (const TutorialStep& step : game().tables.tutorials) listed.push_back(step.key);
-  EXPECT_EQ(planned, listed);
 }
 
 }  // namespace

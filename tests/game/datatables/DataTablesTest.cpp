@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/datatables/DataTables.h"
+#include "game/datatables/TutorialPlan.h"
 #include "support/ContentCopy.h"
 
 namespace game {
@@ -24,8 +25,9 @@ TEST(DataTables, ReadsWordsAsEnumsAndFindsTreasuresFromOne) {
   EXPECT_EQ(tables.inGameBooster.at(2).effect, BoosterEffect::VeryFastCustomer);
   EXPECT_EQ(tables.inGameBooster.at(2).value, 0.1);
   EXPECT_EQ(tables.inviteReward.at(1).reward, InviteRewardKind::Ingredient);
-  EXPECT_THAT(tables.tutorials.at(4), FieldsAre("taprice", "taprice"));
-  EXPECT_THAT(tables.tutorials.at(10), FieldsAre("taprice4", "taprice"));
+  EXPECT_EQ(tutorialPlan()[4].shownTextKey(), "taprice");
+  EXPECT_EQ(tutorialPlan()[10].key, "taprice4");
+  EXPECT_EQ(tutorialPlan()[10].shownTextKey(), "taprice");
 
   EXPECT_EQ(tables.findTreasure(2, 1), tables.treasure[1].treasures.data());
   for (const auto& [country, treasureId] : {std::pair{1, 0}, {1, 99}, {0, 1}, {5, 1}}) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/datatables/DataTables.h"
+#include "game/datatables/TutorialPlan.h"
 #include "game/i18n/I18n.h"
 #include "support/ContentCopy.h"
 
@@ -172,7 +173,7 @@ TEST(Texts, EveryKeyThatATableNamesHasItsText) {
   for (const auto& row : tables.inviteReward) i18n(nameOf(row.reward));
   for (const auto& row : tables.region) i18n(row.name);
   for (const auto& row : tables.sensei) i18n(row.skill);
-  for (const auto& row : tables.tutorials) i18n(row.textKey);
+  for (const TutorialStepPlan& step : tutorialPlan()) i18n(step.shownTextKey());
   for (const auto& country : tables.treasure) {
     for (const auto& treasure : country.treasures) {
       i18n(treasure.name);

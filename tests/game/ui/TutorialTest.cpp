@@ -15,7 +15,7 @@ struct TutorialRig : UiRig {
   using UiRig::UiRig;
 
   /// Switches the tutorial on with that step the next to show.
-  void skipTo(std::string_view key) { skipTutorialTo(tutorial, shippedTables().tutorials, key); }
+  void skipTo(std::string_view key) { skipTutorialTo(tutorial, key); }
 
   Tutorial& tutorial = ui.tutorial;
   Circle& rice = scene.add<Circle>(20).at(400, 220);
@@ -163,14 +163,15 @@ TEST(TutorialTexts, EveryStepStaysLegibleInsideItsBubbleAndOnTheScreen) {
   for (const auto& [language, width] : {std::pair("en", 480.0), {"ja", 570.0}}) {
     TutorialRig rig({width, 320}, language);
     rig.tutorial.resetTutorial(true);
-    for (const auto& step : shippedTables().tutorials) {
-      const TutorialStyle style = pictured.contains(step.key) ? pictured.at(step.key) : narrator;
+    for (const TutorialStepPlan& step : tutorialPlan()) {
+      const std::string key(step.key);
+      const TutorialStyle style = pictured.contains(key) ? pictured.at(key) : narrator;
       rig.tutorial.hideSensei();
       rig.tutorial.registerTouchRegion(step.key, style == explain ? rig.clock : rig.rice, rig.clock);
       rig.tutorial.showTut(step.key, style, {.destroyPrevLayer = true, .showNarrator = true});
       rig.tutorial.setCompletedTutorial(step.key);
       rig.wait(750ms);
-      if (pictured.contains(step.key)) rig.shot("tutorial-" + step.key);
+      if (pictured.contains(key)) rig.shot("tutorial-" + key);
 
       const Group& bubble = *rig.tutorial.view().bubble();
       EXPECT_TRUE(rig.holds(bubble)) << step.key;

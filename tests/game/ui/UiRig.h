@@ -29,7 +29,7 @@ struct UiRig : engine::StageRig, SavedGame {
   device::ScriptedDevice phone;
   Config config;
   I18n i18n{"assets/content", Edition::World};
-  Ui ui{stage(), speaker, phone.services(), config, shippedTables(), i18n, db, 1};
+  Ui ui{stage(), speaker, phone.services(), config, i18n, db, 1};
   Group& scene = stage().scenes().add<Group>();
 };
 

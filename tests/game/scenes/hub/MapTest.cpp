@@ -7,7 +7,6 @@
 
 #include "backend/Server.h"
 #include "engine/text/TextBlock.h"
-#include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
 #include "game/online/ParseHelper.h"
@@ -105,7 +104,7 @@ TEST_F(Hub, TheTutorialLeadsAcrossTheHubAndAllowsNothingElse) {
   stock(11);
   Tutorial& tutorial = game().ui.tutorial;
   const auto returnAt = [&](std::string_view key) {
-    skipTutorialTo(tutorial, game().tables.tutorials, key);
+    skipTutorialTo(tutorial, key);
     open(scene::mainMenuController);
   };
   const auto follow = [&](std::string_view key) {

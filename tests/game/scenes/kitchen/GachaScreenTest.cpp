@@ -37,7 +37,7 @@ struct GachaRig : ShopRig {
   /// Runs the tutorial up to the step that waits at the capsule machine.
   Tutorial& startTutorial() {
     Tutorial& tutorial = game().ui.tutorial;
-    skipTutorialTo(tutorial, game().tables.tutorials, "usediamondforbettersushi");
+    skipTutorialTo(tutorial, "usediamondforbettersushi");
     return tutorial;
   }
 };

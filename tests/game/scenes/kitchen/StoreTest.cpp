@@ -1,5 +1,4 @@
 #include "ShopRig.h"
-#include "game/datatables/DataTables.h"
 #include "game/online/NotificationHelper.h"
 #include "game/rules/Format.h"
 #include "game/rules/Scoring.h"
@@ -322,7 +321,7 @@ TEST(Store, LetsTheTutorialGoOnWhateverThePlayerDoes) {
     SCOPED_TRACE(static_cast<int>(visit));
     ShopRig rig;
     Tutorial& tutorial = rig.game().ui.tutorial;
-    skipTutorialTo(rig.game().ui.tutorial, rig.game().tables.tutorials, "useddiamondstospeedup");
+    skipTutorialTo(rig.game().ui.tutorial, "useddiamondstospeedup");
     const bool hasNothingToLearn = visit == Visit::HasNothingToLearn || visit == Visit::GoesToDraw;
     if (!hasNothingToLearn) startLearning(rig, kEgg);
     rig.open(scene::storeController);

@@ -55,7 +55,7 @@ TEST_F(Day, TheTutorialTeachesItsThirtyStepsWithPortionsThatAreNoStock) {
   for (const auto& event : phone.analytics.designEvents) {
     if (event.area == "tutorial") shown.push_back(event.id);
   }
-  for (int step = 0; step < 30; ++step) expected.push_back("tutorial:" + game().tables.tutorials[step].key);
+  for (int step = 0; step < 30; ++step) expected.push_back("tutorial:" + std::string(tutorialPlan()[step].key));
   EXPECT_EQ(shown, expected);
   EXPECT_TRUE(result.isBossSuccess);
   EXPECT_GE(result.totalXp, result.region.target);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/config/Config.h"
-#include "game/datatables/DataTables.h"
 #include "game/db/Journal.h"
 #include "game/db/Queries.h"
 #include "game/scenes/SceneParams.h"
@@ -180,7 +179,7 @@ protected:
   Texts borrowed() const { return getLast24HoursHelpers(db(), 0); }
 
   /// Brings a running tutorial to the point at which only its last step is left.
-  void reachLastStep() { skipTutorialTo(game().ui.tutorial, game().tables.tutorials, "usehelpertoearnpalpoint"); }
+  void reachLastStep() { skipTutorialTo(game().ui.tutorial, "usehelpertoearnpalpoint"); }
 
 private:
   std::vector<const DisplayObject*> inRow(std::string_view name) const {
