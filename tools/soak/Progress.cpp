@@ -33,7 +33,7 @@ Progress progressOf(const game::UserRecord& user) {
 }  // namespace
 
 Progress Progress::onDevice(game::DbManager& db) {
-  const game::ChangeSet lists = getAllOperations(db);
+  const game::AccountLists lists = getAllOperations(db).lists;
   Progress progress = progressOf({.coin = db.getTotalCoin(),
                                   .diamond = db.getTotalDiamond(),
                                   .palPoint = db.getTotalPalPoint(),

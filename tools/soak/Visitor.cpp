@@ -143,9 +143,9 @@ RawRequest Visitor::progressRequest(const std::string& userId) const {
                                    .usedDiamond = 1,
                                    .userXp = 10,
                                    .newSushi = {dishId_},
-                                   .ownedDeco = {{"decoration_111_1", true}},
-                                   .ownedIngredient = {{"ingredient_3", 30, true}},
-                                   .sushiLevel = {{dishId_, 2}}}));
+                                   .lists = {.ownedDeco = {{"decoration_111_1", true}},
+                                             .ownedIngredient = {{"ingredient_3", 30, true}},
+                                             .sushiLevel = {{dishId_, 2}}}}));
 }
 
 RawRequest Visitor::submitRequest(double score) const {

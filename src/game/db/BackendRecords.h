@@ -83,6 +83,21 @@ struct UserRecord {
   }
 };
 
+/// What the player has right now of the account's lists, which the sign-up and each change set send whole.
+struct AccountLists {
+  std::vector<OwnedDeco> ownedDeco;
+  std::vector<OwnedIngredient> ownedIngredient;
+  std::vector<SushiLevel> sushiLevel;
+
+  static constexpr auto fieldList() {
+    using sqlite::field::sent;
+    using wire::accountMember;
+    return std::tuple{sent(&AccountLists::ownedDeco, accountMember("ownedDeco")),
+                      sent(&AccountLists::ownedIngredient, accountMember("ownedIngredient")),
+                      sent(&AccountLists::sushiLevel, accountMember("sushiLevel"))};
+  }
+};
+
 /// A dish as the backend serves it.
 struct SushiObject {
   std::string objectId;

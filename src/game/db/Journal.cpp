@@ -123,9 +123,7 @@ ChangeSet getAllOperations(DbManager& db) {
        db.all<OperationRecord>("SELECT * FROM parseCacheTable WHERE NOT instr(itemId, 'region') ORDER BY id")) {
     fold(changes, operation);
   }
-  changes.ownedDeco = getAllDeco(db);
-  changes.ownedIngredient = getOwnedIngredients(db);
-  changes.sushiLevel = getAllSushiData(db);
+  changes.lists = {getAllDeco(db), getOwnedIngredients(db), getAllSushiData(db)};
   return changes;
 }
 

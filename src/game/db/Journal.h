@@ -32,7 +32,7 @@ struct StageOperations {
   std::int64_t lastRowId = 0;
 };
 
-/// The journal without its stage results, folded into sums, beside three lists of what the player has right now.
+/// The journal without its stage results, folded into sums, beside the lists of what the player has right now.
 struct ChangeSet {
 #define TAMBERLO_CHANGE(Type, kept, wire, change, journalKey) Type change = 0;
   TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_CHANGE)
@@ -44,9 +44,7 @@ struct ChangeSet {
   /// The `objectId`s of the dishes drawn.
   std::vector<std::string> newSushi;
 
-  std::vector<OwnedDeco> ownedDeco;
-  std::vector<OwnedIngredient> ownedIngredient;
-  std::vector<SushiLevel> sushiLevel;
+  AccountLists lists;
 
   /// The newest row that went into the set.
   std::int64_t lastRowId = 0;

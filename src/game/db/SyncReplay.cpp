@@ -46,9 +46,7 @@ ChangeSet undoneBy(const UserRecord& user, ChangeSet changes) {
 ChangeSet waitingChanges(DbManager& db) {
   ChangeSet waiting = getAllOperations(db);
   if (!waiting.isWorthSending()) {
-    waiting.ownedDeco.clear();
-    waiting.ownedIngredient.clear();
-    waiting.sushiLevel.clear();
+    waiting.lists = {};
   }
   return waiting;
 }
@@ -89,10 +87,10 @@ void applyChanges(DbManager& db, const ChangeSet& changes) {
   const Transaction transaction(db);
   forEachAmount([&](const auto& amount) { db.set(amount.kept, db.dbSettings.*amount.kept + changes.*amount.change); });
   markDrawn(db, changes.newSushi);
-  markOwned(db, changes.ownedDeco);
-  markOwned(db, changes.ownedIngredient);
+  markOwned(db, changes.lists.ownedDeco);
+  markOwned(db, changes.lists.ownedIngredient);
   for (const auto& [itemId, count] : changes.usedQuantity) raiseStock(db, itemId, count);
-  markLearned(db, changes.sushiLevel);
+  markLearned(db, changes.lists.sushiLevel);
 }
 
 void restoreProgress(DbManager& db, const UserRecord& user, const std::optional<ChangeSet>& pushed) {

@@ -104,9 +104,7 @@ NewUser DefaultAccount::newUser(const Credential& credential) {
           .deviceId = system_.info().deviceId,
           .amounts = amounts,
           .learnedSushi = std::move(drawn),
-          .ownedDeco = std::move(waiting.ownedDeco),
-          .ownedIngredient = std::move(waiting.ownedIngredient),
-          .sushiLevel = std::move(waiting.sushiLevel)};
+          .lists = std::move(waiting.lists)};
 }
 
 }  // namespace game

@@ -39,9 +39,7 @@ struct NewUser {
   AccountAmounts amounts;
   /// The `objectId`s of the dishes drawn.
   std::vector<std::string> learnedSushi;
-  std::vector<OwnedDeco> ownedDeco;
-  std::vector<OwnedIngredient> ownedIngredient;
-  std::vector<SushiLevel> sushiLevel;
+  AccountLists lists;
 };
 
 /// The client of the backend's REST interface, which keeps the session of the signed-in player. It sends each request

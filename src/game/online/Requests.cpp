@@ -53,10 +53,8 @@ std::string signUpBody(const NewUser& user) {
   Json body{{nameOf(&UserRecord::username), user.credential.username},
             {wire::kPassword, user.credential.password},
             {accountMember("deviceId"), user.deviceId},
-            {nameOf(&UserRecord::learnedSushi), dishPointers(user.learnedSushi)},
-            {nameOf(&UserRecord::ownedDeco), user.ownedDeco},
-            {nameOf(&UserRecord::ownedIngredient), user.ownedIngredient},
-            {nameOf(&UserRecord::sushiLevel), user.sushiLevel}};
+            {nameOf(&UserRecord::learnedSushi), dishPointers(user.learnedSushi)}};
+  body.update(sentJson(user.lists));
   forEachAmount([&](const auto& amount) { body[amount.wire] = user.amounts.*amount.sent; });
   return toText(body);
 }
@@ -72,10 +70,8 @@ std::string facebookBody(const FacebookIdentity& identity) {
 }
 
 std::string changeSetBody(const ChangeSet& changes) {
-  Json body{{nameOf(&UserRecord::learnedSushi), addUnique(dishPointers(changes.newSushi))},
-            {nameOf(&UserRecord::ownedDeco), changes.ownedDeco},
-            {nameOf(&UserRecord::ownedIngredient), changes.ownedIngredient},
-            {nameOf(&UserRecord::sushiLevel), changes.sushiLevel}};
+  Json body = sentJson(changes.lists);
+  body[nameOf(&UserRecord::learnedSushi)] = addUnique(dishPointers(changes.newSushi));
   forEachAmount([&](const auto& amount) { body[amount.wire] = increment(changes.*amount.change); });
   return toText(body);
 }

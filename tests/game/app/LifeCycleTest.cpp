@@ -254,7 +254,7 @@ auto progressOf(DbManager& db) {
   const ChangeSet snapshots = getAllOperations(db);
   return std::tuple(db.getTotalCoin(), db.getTotalDiamond(), db.getTotalPalPoint(), db.getTotalFridgeSlot(),
                     db.getUserXp(), db.all<std::string>("SELECT parseId FROM dishes WHERE unlocked = 1"),
-                    snapshots.ownedDeco, snapshots.ownedIngredient, snapshots.sushiLevel);
+                    snapshots.lists.ownedDeco, snapshots.lists.ownedIngredient, snapshots.lists.sushiLevel);
 }
 
 /// What loses a player's account for good.

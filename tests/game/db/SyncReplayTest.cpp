@@ -29,9 +29,9 @@ TEST_F(SyncReplayTest, TheJournalFoldsIntoSumsBesideWhatThePlayerHas) {
   EXPECT_EQ(changes.userXp, 1200);
   EXPECT_THAT(changes.usedQuantity, ElementsAre(Pair("ingredient_3", -1)));
   EXPECT_THAT(changes.newSushi, ElementsAre("shrimp"));
-  EXPECT_THAT(changes.ownedIngredient, ElementsAre(OwnedIngredient{"ingredient_3", 3, true}));
-  EXPECT_THAT(changes.sushiLevel, ElementsAre(SushiLevel{"egg", 1}));
-  EXPECT_EQ(changes.ownedDeco.size(), 4);
+  EXPECT_THAT(changes.lists.ownedIngredient, ElementsAre(OwnedIngredient{"ingredient_3", 3, true}));
+  EXPECT_THAT(changes.lists.sushiLevel, ElementsAre(SushiLevel{"egg", 1}));
+  EXPECT_EQ(changes.lists.ownedDeco.size(), 4);
 
   earn(db, Currency::Diamond, 1);
   deleteUserOperations(db, changes.lastRowId);
@@ -95,9 +95,9 @@ TEST_F(SyncReplayTest, TheUserRecordReplacesOnlyWhatItCarries) {
                    .ownedIngredient = std::vector{OwnedIngredient{"ingredient_12", 30, true}},
                    .ownedDeco = std::vector<OwnedDeco>()});
   const ChangeSet owned = getAllOperations(db);
-  EXPECT_THAT(owned.sushiLevel, ElementsAre(SushiLevel{"shrimp", 4}));
-  EXPECT_THAT(owned.ownedIngredient, ElementsAre(OwnedIngredient{"ingredient_12", 30, true}));
-  EXPECT_THAT(owned.ownedDeco, testing::IsEmpty());
+  EXPECT_THAT(owned.lists.sushiLevel, ElementsAre(SushiLevel{"shrimp", 4}));
+  EXPECT_THAT(owned.lists.ownedIngredient, ElementsAre(OwnedIngredient{"ingredient_12", 30, true}));
+  EXPECT_THAT(owned.lists.ownedDeco, testing::IsEmpty());
 }
 
 TEST_F(SyncReplayTest, AnIngredientFirstObtainedSinceTheLastPushStaysInUse) {
@@ -107,7 +107,7 @@ TEST_F(SyncReplayTest, AnIngredientFirstObtainedSinceTheLastPushStaysInUse) {
   deleteUserOperations(db, pushed.lastRowId);
 
   restoreProgress(db, {.ownedIngredient = std::vector<OwnedIngredient>()}, pushed);
-  EXPECT_EQ(getOwnedIngredients(db), pushed.ownedIngredient);
+  EXPECT_EQ(getOwnedIngredients(db), pushed.lists.ownedIngredient);
 }
 
 }  // namespace

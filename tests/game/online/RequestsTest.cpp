@@ -17,9 +17,7 @@ TEST(RequestsTest, TheBodiesSpellEveryMemberAsTheBackendReadsIt) {
                   .deviceId = "phone",
                   .amounts = {.coin = 1000.5, .diamond = 5, .palPoint = 50, .fridgeCap = 9, .userXp = 3'000'000'000},
                   .learnedSushi = {"egg"},
-                  .ownedDeco = decorations,
-                  .ownedIngredient = stock,
-                  .sushiLevel = levels}),
+                  .lists = {decorations, stock, levels}}),
       R"({"coin":1000.5,"deviceId":"phone","diamond":5,"fridgeCap":9,"learnedSushi":[{"__type":"Pointer","className":"Sushi","objectId":"egg"}],"ownedDeco":[{"inUse":1,"itemId":"decoration_111_1"},{"inUse":0,"itemId":"decoration_401_1"}],"ownedIngredient":[{"id":"ingredient_3","inUse":1,"q":30},{"id":"ingredient_5","inUse":0,"q":2}],"palPoint":50,"password":"secret","sushiLevel":[{"level":2,"objectId":"egg"}],"userXp":3000000000,"username":"ann"})");
   EXPECT_EQ(
       changeSetBody({.earnedCoin = 12.5,
@@ -28,9 +26,7 @@ TEST(RequestsTest, TheBodiesSpellEveryMemberAsTheBackendReadsIt) {
                      .addFridge = 3,
                      .userXp = 1200,
                      .newSushi = {"egg", "crab"},
-                     .ownedDeco = decorations,
-                     .ownedIngredient = stock,
-                     .sushiLevel = levels}),
+                     .lists = {decorations, stock, levels}}),
       R"({"coin":{"__op":"Increment","amount":12.5},"diamond":{"__op":"Increment","amount":-2},"fridgeCap":{"__op":"Increment","amount":3},"learnedSushi":{"__op":"AddUnique","objects":[{"__type":"Pointer","className":"Sushi","objectId":"egg"},{"__type":"Pointer","className":"Sushi","objectId":"crab"}]},"ownedDeco":[{"inUse":1,"itemId":"decoration_111_1"},{"inUse":0,"itemId":"decoration_401_1"}],"ownedIngredient":[{"id":"ingredient_3","inUse":1,"q":30},{"id":"ingredient_5","inUse":0,"q":2}],"palPoint":{"__op":"Increment","amount":5},"sushiLevel":[{"level":2,"objectId":"egg"}],"userXp":{"__op":"Increment","amount":1200}})");
   EXPECT_EQ(dailyRewardBody({.day = 3, .balance = "coin", .amount = 500}),
             R"({"coin":{"__op":"Increment","amount":500},"dailyRewards":{"__op":"AddUnique","objects":[3]}})");
