@@ -41,6 +41,7 @@ struct Fixtures {
     paint("mask", 40, [](int x, int y) { return x > y ? kLit : kDark; });
     paint("window", 40, [](int x, int) { return x < 10 ? kLit : Pixel{}; });
     paint("band", 40, [](int, int y) { return y >= 10 && y < 30 ? kLit : Pixel{}; });
+    paint("slab", 40, [](int, int y) { return y >= 4 && y < 36 ? kLit : Pixel{}; });
     paint("sheets/h", 32, [](int x, int) { return x < 16 ? kRed : Pixel{}; });
     std::ofstream(folder.path() / "assets/sheets/h.json") << R"({"frameIndex": {"solid": 1, "edge": 2}, "sheet": {
         "sheetContentWidth": 32, "sheetContentHeight": 32, "frames": [{"x": 2, "y": 2, "width": 10, "height": 10},
@@ -203,6 +204,21 @@ TEST_F(Drawing, AFrameIsPresentedOnlyWhenItWouldShowSomethingNew) {
   EXPECT_TRUE(presents()) << "a frame drawn for a picture is not on the screen";
 }
 
+TEST_F(Drawing, AMaskedPictureThatChangesUnderACoverIsDrawnOnlyOnceItShows) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& cloth = root.add<Group>().at(50, 50).masked("assets/mask.png").add<Rectangle>(Vec2{100, 100}, kWhite);
+  auto& cover = root.add<Rectangle>(Vec2{50, 50}, Color{0, 1, 0}).at(48, 48);
+  window.emplace(WindowOptions{.size = {200, 200}, .isOffscreen = true});
+  window->show(stage);
+
+  cloth.fill = Color{0, 0, 1};
+  EXPECT_FALSE(window->show(stage));
+  cover.isVisible = false;
+  EXPECT_TRUE(window->show(stage));
+  EXPECT_LT(drawnArea(), 200 * 200 / 2);
+  EXPECT_THAT(window->capture().at(120, 80), LooksLike(kBlue));
+}
+
 TEST_F(Drawing, OnlyWhereTheFrameChangedIsItDrawnAgain) {
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
   auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
@@ -275,9 +291,31 @@ TEST_F(Drawing, APictureOfTheSolidPartOfAPageHidesWhatLiesUnderIt) {
 
   hiddenSpot.at(31, 31);
   EXPECT_FALSE(window->show(stage));
+  // From the screen's column 34 on, the second frame shows the page's clear half.
   seenSpot.at(31, 71);
   EXPECT_TRUE(window->show(stage));
-  EXPECT_TRUE(isDrawnAgain({30, 70}));
+  EXPECT_TRUE(isDrawnAgain({35, 70}));
+}
+
+TEST_F(Drawing, WhatTheSolidPartOfAPictureHidesIsNotDrawnAgain) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& hiddenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 50);
+  auto& seenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 10);
+  auto& edgeSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(70, 74);
+  // The band covers the whole window, and is solid only from row 25 to row 75.
+  root.add<Image>(stage.assets.image("assets/band.png")).at(50, 50).scaled(2.5);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+
+  hiddenSpot.at(31, 51);
+  EXPECT_FALSE(window->show(stage));
+  for (auto* spot : {&seenSpot, &edgeSpot}) {
+    spot->at(spot->x + 1, spot->y + 1);
+    EXPECT_TRUE(window->show(stage));
+    EXPECT_TRUE(isDrawnAgain({spot->x, spot->y})) << spot->y;
+    EXPECT_FALSE(isDrawnAgain({30, 50})) << spot->y;
+  }
+  EXPECT_THAT(window->capture().at(31, 11), LooksLike(kRed));
 }
 
 /// Drawn again in parts on the window itself, which keeps its pixels here, and on a canvas, as other windows need.
@@ -292,6 +330,7 @@ TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
   // A canvas is drawn upside down, and there the edge of a gradient may come out a shade apart from the window's.
   const int kShades = GetParam() ? 1 : 0;
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& low = root.add<Rectangle>(Vec2{4, 4}, Color{0, 0, 1}).at(26, 25);
   auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
   auto& tiles = root.add<Group>();
   for (int i = 0; i < 5; ++i) tiles.add<Image>(sheet["tile"]).at(10 + i * 16, 80).withAlpha(0.7);
@@ -302,6 +341,8 @@ TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
   whole.draw(stage);
   window->show(stage);
 
+  Image* cover = nullptr;
+  Rectangle* above = nullptr;
   // Frame after frame, so that what lies under what moves is drawn once and then copied.
   const std::pair<std::string_view, std::function<void()>> changes[] = {
       {"a move", [&] { spot.at(24.3, 21.7); }},
@@ -324,6 +365,15 @@ TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
        }},
       {"a turn", [&] { masked.rotated(30); }},
       {"a fade", [&] { ring.withAlpha(0.4); }},
+      // The slab is solid from row 8 to row 40, over what moves, and something moves over it.
+      {"a cover",
+       [&] {
+         cover = &root.add<Image>(stage.assets.image("assets/slab.png")).at(28, 24);
+         above = &root.add<Rectangle>(Vec2{6, 6}, Color{0, 0, 1}).at(25, 25);
+       }},
+      {"under the cover, and over it", [&] { low.at(27, 25), above->at(27, 26); }},
+      {"under it again, and over it", [&] { low.at(26, 26), spot.at(24, 23), above->at(26, 27); }},
+      {"the cover gone", [&] { cover->remove(); }},
       {"hidden", [&] { spot.isVisible = false; }},
   };
   for (const auto& [name, change] : changes) {

@@ -108,15 +108,29 @@ public:
 
   void mark(std::size_t tile) { marked_[tile] = true; }
 
-  /// Marks the tiles that lie wholly inside the box.
-  void markInside(const Box& box) {
+  /// Calls `each` with the index and the box of every tile whose part on the target lies wholly inside the box.
+  template <class Each>
+  void forInside(const Box& box, Each&& each) const {
+    // The last column and the last row may reach beyond the target.
+    const auto count = [](double end, double size, int tiles) {
+      return end >= size ? tiles : std::min(tiles, static_cast<int>(std::floor(end / kTile)));
+    };
     const int left = std::max(0, static_cast<int>(std::ceil(box.left / kTile)));
     const int top = std::max(0, static_cast<int>(std::ceil(box.top / kTile)));
-    const int right = std::min(grid_.columns, static_cast<int>(std::floor(box.right / kTile)));
-    const int bottom = std::min(grid_.rows, static_cast<int>(std::floor(box.bottom / kTile)));
+    const int right = count(box.right, grid_.size.x, grid_.columns);
+    const int bottom = count(box.bottom, grid_.size.y, grid_.rows);
     for (int row = top; row < bottom; ++row) {
-      for (int column = left; column < right; ++column) marked_[grid_.indexOf(row, column)] = true;
+      for (int column = left; column < right; ++column) {
+        each(grid_.indexOf(row, column), Box{static_cast<double>(column * kTile), static_cast<double>(row * kTile),
+                                             std::min(grid_.size.x, static_cast<double>((column + 1) * kTile)),
+                                             std::min(grid_.size.y, static_cast<double>((row + 1) * kTile))});
+      }
     }
+  }
+
+  /// Marks the tiles that lie wholly inside the box.
+  void markInside(const Box& box) {
+    forInside(box, [&](std::size_t tile, const Box&) { marked_[tile] = true; });
   }
 
   bool isMarked(std::size_t tile) const { return marked_[tile]; }
@@ -157,39 +171,96 @@ private:
   std::vector<bool> marked_;
 };
 
-/// Marks where the changed triangles of a list are seen, from the last to the first: what an opaque rectangle drawn
-/// after a triangle hides of it cannot have changed on the screen.
-void markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged, const IsOpaque& isOpaque,
-              Tiles& tiles, const Grid& grid) {
+/// The upright rectangle that two triangles in a row fill with a solid colour or with a picture drawn over what lies
+/// under it, and the corners that map it onto its texture.
+struct Cover {
+  Box box;
+  const Vertex *a, *b, *d;
+};
+
+std::optional<Cover> coverOf(std::span<const Triangle> triangles, std::size_t first) {
+  if (first + 1 >= triangles.size()) return std::nullopt;
+  const Triangle& one = triangles[first];
+  const Triangle& other = triangles[first + 1];
+  if (one.batch != other.batch || one.batch->composite != Composite::over || one.batch->texture.layer) {
+    return std::nullopt;
+  }
+  const auto isSolid = [](const Vertex& corner) { return corner.a == 255; };
+  if (!std::ranges::all_of(one.corners, isSolid) || !std::ranges::all_of(other.corners, isSolid)) return std::nullopt;
+  const auto box = rectangleOf(one, other);
+  if (!box) return std::nullopt;
+  return Cover{*box, &one.corners[0], &one.corners[1], &other.corners[2]};
+}
+
+/// The region of the texture, in texture coordinates, that the centres of the pixels of a box inside the cover are
+/// read from.
+Box textureRegionOf(const Cover& cover, const Box& pixels) {
+  const Box box{pixels.left + 0.5, pixels.top + 0.5, pixels.right - 0.5, pixels.bottom - 0.5};
+  const Vertex &a = *cover.a, &b = *cover.b, &d = *cover.d;
+  // Along a to b, and along a to d, where the box's corners lie as fractions of the two sides.
+  const auto along = [&](const Vertex& to, double x, double y) {
+    const double dx = to.x - a.x, dy = to.y - a.y;
+    return ((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy);
+  };
+  double left = 1, top = 1, right = 0, bottom = 0;
+  for (const auto& [x, y] :
+       {std::pair{box.left, box.top}, {box.right, box.top}, {box.left, box.bottom}, {box.right, box.bottom}}) {
+    const double s = along(b, x, y), t = along(d, x, y);
+    const double u = a.u + s * (b.u - a.u) + t * (d.u - a.u), v = a.v + s * (b.v - a.v) + t * (d.v - a.v);
+    left = std::min(left, u), right = std::max(right, u), top = std::min(top, v), bottom = std::max(bottom, v);
+  }
+  return {left, top, right, bottom};
+}
+
+/// Marks where the changed triangles of a list are seen, from the last to the first: what a rectangle drawn after a
+/// triangle hides of it, wherever that rectangle is solid over a whole tile, cannot have changed on the screen. Gives,
+/// for each tile that a changed triangle reaches into, the first triangle of the last rectangle that hides it, if any.
+std::vector<std::size_t> markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged,
+                                  const IsOpaque& isOpaque, Tiles& tiles, const Grid& grid) {
+  // Only the tiles that a changed triangle reaches into are worth asking about.
+  Tiles wanted(grid);
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    if (hasChanged[i]) wanted.mark(triangles[i]);
+  }
   Tiles hidden(grid);
-  const auto isOpaqueQuad = [&](std::size_t first) -> std::optional<Box> {
-    if (!isOpaque || first + 1 >= triangles.size()) return std::nullopt;
-    const Triangle& one = triangles[first];
-    const Triangle& other = triangles[first + 1];
-    if (one.batch != other.batch || one.batch->composite != Composite::over || one.batch->texture.layer) {
-      return std::nullopt;
-    }
-    const auto isSolid = [](const Vertex& corner) { return corner.a == 255; };
-    if (!std::ranges::all_of(one.corners, isSolid) || !std::ranges::all_of(other.corners, isSolid)) return std::nullopt;
-    const auto cover = rectangleOf(one, other);
-    if (!cover || !one.batch->texture.source) return cover;
-    const auto [left, right] = std::minmax({one.corners[0].u, one.corners[1].u, one.corners[2].u});
-    const auto [top, bottom] = std::minmax({one.corners[0].v, one.corners[1].v, one.corners[2].v});
-    if (!isOpaque(*one.batch, {left, top, right, bottom})) return std::nullopt;
-    return cover;
+  std::vector<std::size_t> covers(grid.count(), kNone);
+  const auto hide = [&](std::size_t first) {
+    const auto cover = isOpaque ? coverOf(triangles, first) : std::nullopt;
+    if (!cover) return;
+    const Batch& batch = *triangles[first].batch;
+    hidden.forInside(cover->box, [&](std::size_t tile, const Box& box) {
+      if (!wanted.isMarked(tile) || hidden.isMarked(tile)) return;
+      if (batch.texture.source && !isOpaque(batch, textureRegionOf(*cover, box))) return;
+      hidden.mark(tile);
+      covers[tile] = first;
+    });
   };
   for (std::size_t i = triangles.size(); i-- > 0;) {
     if (hasChanged[i]) tiles.mark(triangles[i], &hidden);
-    if (const auto cover = isOpaqueQuad(i)) hidden.markInside(*cover);
+    hide(i);
   }
+  return covers;
 }
 
-/// For each tile, the first of the changed triangles that reaches into it, if any.
-std::vector<std::size_t> firstChanges(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged,
-                                      const Grid& grid) {
-  std::vector<std::size_t> first(grid.count(), kNone);
+/// For each tile, the first of the changed triangles that reaches into it, and the first from its last cover on.
+struct FirstChanges {
+  std::vector<std::size_t> any, seen;
+
+  /// The first change that the tile's pixels drawn up to a count of triangles may show.
+  std::size_t before(std::size_t tile, std::size_t count, const std::vector<std::size_t>& covers) const {
+    return covers[tile] != kNone && covers[tile] < count ? seen[tile] : any[tile];
+  }
+};
+
+FirstChanges firstChanges(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged, const Grid& grid,
+                          const std::vector<std::size_t>& covers) {
+  FirstChanges first{std::vector<std::size_t>(grid.count(), kNone), std::vector<std::size_t>(grid.count(), kNone)};
   for (std::size_t i = triangles.size(); i-- > 0;) {
-    if (hasChanged[i]) grid.forReached(triangles[i], [&](std::size_t tile) { first[tile] = i; });
+    if (!hasChanged[i]) continue;
+    grid.forReached(triangles[i], [&](std::size_t tile) {
+      first.any[tile] = i;
+      if (covers[tile] == kNone || i >= covers[tile]) first.seen[tile] = i;
+    });
   }
   return first;
 }
@@ -250,12 +321,13 @@ Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size,
   for (std::size_t i = 0; i < now.size(); ++i) newChanged[i] = newChanged[i] || showsChangedLayer(now[i]);
 
   Tiles changed(grid);
-  markSeen(old, oldChanged, isOpaque, changed, grid);
-  markSeen(now, newChanged, isOpaque, changed, grid);
+  const auto oldCovers = markSeen(old, oldChanged, isOpaque, changed, grid);
+  const auto newCovers = markSeen(now, newChanged, isOpaque, changed, grid);
 
   // Where the triangles that the pixels under what moves hold are all as they were, those pixels are kept, and their
-  // count is taken to the new list.
-  const auto firstOld = firstChanges(old, oldChanged, grid), firstNew = firstChanges(now, newChanged, grid);
+  // count is taken to the new list. What changed under a cover that they hold does not show in them.
+  const auto firstOld = firstChanges(old, oldChanged, grid, oldCovers);
+  const auto firstNew = firstChanges(now, newChanged, grid, newCovers);
   const auto inNew = [&](std::size_t count) { return newAt[count]; };
   Redraw redraw;
   std::map<std::size_t, Tiles> frame, under;
@@ -266,14 +338,15 @@ Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size,
     std::size_t& depth = depths_[tile];
     if (depth != kNone) {
       const std::size_t kept = inNew(depth);
-      const bool isKept =
-          (firstOld[tile] == kNone || firstOld[tile] >= depth) && (firstNew[tile] == kNone || firstNew[tile] >= kept);
+      const std::size_t oldFirst = firstOld.before(tile, depth, oldCovers);
+      const std::size_t newFirst = firstNew.before(tile, kept, newCovers);
+      const bool isKept = (oldFirst == kNone || oldFirst >= depth) && (newFirst == kNone || newFirst >= kept);
       depth = isKept ? kept : kNone;
     }
     if (!changed.isMarked(tile)) continue;
     if (depth == kNone) {
-      // Under the first triangle that changed there, in the new list.
-      depth = std::min(firstNew[tile], firstOld[tile] == kNone ? kNone : inNew(firstOld[tile]));
+      // Under the first triangle that changed there where it shows, in the new list.
+      depth = std::min(firstNew.seen[tile], firstOld.seen[tile] == kNone ? kNone : inNew(firstOld.seen[tile]));
       if (depth == kNone) depth = 0;
       if (depth > 0) tilesAt(under, depth).mark(tile);
     }

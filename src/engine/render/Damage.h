@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Whether a region of a batch's texture, in texture coordinates, is opaque all over, so that what a picture of it is
-/// drawn over is hidden wherever the picture is solid.
+/// Whether a batch's texture is opaque wherever it is read for samples taken in a region, in texture coordinates, so
+/// that what a picture of it is drawn over is hidden wherever the picture is solid.
 using IsOpaque = std::function<bool(const Batch&, const Box& region)>;
 
 /// An area of a target that is drawn again, from one of its list's triangles on.

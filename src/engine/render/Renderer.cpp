@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/assets/TextureSource.h"
 #include "engine/render/Damage.h"
@@ -33,6 +35,17 @@ SDL_BlendMode blendModeOf(Composite composite) {
     case Composite::over: break;
   }
   return mode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+/// Where the triangles of a batch lie.
+Box boundsOf(const DrawList& list, std::size_t first, int count) {
+  Box box{1e9, 1e9, -1e9, -1e9};
+  for (std::size_t i = first; i < first + static_cast<std::size_t>(count); ++i) {
+    const Vertex& vertex = list.vertices[i];
+    box = {std::min<double>(box.left, vertex.x), std::min<double>(box.top, vertex.y),
+           std::max<double>(box.right, vertex.x), std::max<double>(box.bottom, vertex.y)};
+  }
+  return box;
 }
 
 SdlPtr<SDL_Texture> createTexture(SDL_Renderer& renderer, int access, int width, int height) {
@@ -262,7 +275,7 @@ Renderer::Renderer(SDL_Renderer& renderer, bool mayDrawOnWindow)
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const Painter& painter, Millis now) {
-  drawLayers(painter, now);
+  drawLayers(painter, now, nullptr, true);
   isOnCanvas_ = false;
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
@@ -288,7 +301,6 @@ void Renderer::drawKept(const Painter& painter, Millis now, const Redraw* redraw
     return;
   }
 
-  drawLayers(painter, now);
   SDL_Texture* target = nullptr;
   bool isWhole = false;
   if (isWindowKept) {
@@ -306,9 +318,17 @@ void Renderer::drawKept(const Painter& painter, Millis now, const Redraw* redraw
   }
   isOnCanvas_ = target != nullptr;
   Kept kept{size, target != nullptr, under_ && underSize_ == size};
+  drawLayers(painter, now, isWhole ? nullptr : redraw, !kept.hasUnder);
   SDL_SetRenderTarget(&renderer_, target);
   const DrawList& screen = painter.screen();
-  if (kept.hasUnder) drawUnder(screen, redraw->under, kept);
+  const bool hadUnder = kept.hasUnder;
+  if (hadUnder) drawUnder(screen, redraw->under, kept);
+  if (kept.hasUnder != hadUnder) {
+    // Once the pixels under what moves cannot be kept, the parts are drawn from the frame's first triangle, which may
+    // show any layer.
+    for (const Layer* layer : painter.layers()) drawLayer(*layer, true);
+    SDL_SetRenderTarget(&renderer_, target);
+  }
   if (isWhole) {
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
@@ -413,11 +433,48 @@ void Renderer::read(Bitmap& bitmap) {
   }
 }
 
-void Renderer::drawLayers(const Painter& painter, Millis now) {
+void Renderer::passOver(const Painter& painter) {
+  for (const Layer* layer : painter.layers()) {
+    if (const auto target = targets_.find(layer); target != targets_.end() && layer->hasChanged) {
+      target->second.isBehind = true;
+    }
+  }
+}
+
+void Renderer::drawLayers(const Painter& painter, Millis now, const Redraw* redraw, bool isFromStart) {
   ++frame_;
   now_ = now;
   if (std::exchange(density_, painter.density()) != painter.density()) textures_.clear();
-  for (const Layer* layer : painter.layers()) drawLayer(*layer);
+  // A layer that no part drawn again shows, directly or through another, is drawn when one next does.
+  std::unordered_set<const Layer*> shown;
+  if (redraw) {
+    // A part of the frame draws its triangles from its first on, and one of the pixels under what moves those before.
+    const auto isReached = [&](const DrawList& list, std::size_t first, int count) {
+      const Box bounds = boundsOf(list, first, count);
+      const std::size_t from = first / 3, to = (first + static_cast<std::size_t>(count)) / 3;
+      const auto reaches = [&](const RedrawnPart& part) { return !part.area.intersected(bounds).empty(); };
+      const auto isDrawn = [&](const RedrawnPart& part) { return (isFromStart || to > part.from) && reaches(part); };
+      return std::ranges::any_of(redraw->frame, isDrawn) ||
+             std::ranges::any_of(redraw->under,
+                                 [&](const RedrawnPart& part) { return from < part.from && reaches(part); });
+    };
+    const auto showsOf = [&](const DrawList& list, bool isWhole) {
+      std::size_t first = 0;
+      for (const Batch& batch : list.batches) {
+        if (batch.texture.layer && !shown.contains(batch.texture.layer) &&
+            (isWhole || isReached(list, first, batch.count))) {
+          shown.insert(batch.texture.layer);
+        }
+        first += static_cast<std::size_t>(batch.count);
+      }
+    };
+    showsOf(painter.screen(), false);
+    // A layer is made before the layers that show it.
+    for (const Layer* layer : std::views::reverse(painter.layers())) {
+      if (shown.contains(layer)) showsOf(layer->list, true);
+    }
+  }
+  for (const Layer* layer : painter.layers()) drawLayer(*layer, !redraw || shown.contains(layer));
 }
 
 void Renderer::submitUpsideDown(const DrawList& list, double height) {
@@ -438,16 +495,22 @@ void Renderer::showCanvas() {
   SDL_RenderCopyEx(&renderer_, canvas_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
-void Renderer::drawLayer(const Layer& layer) {
+void Renderer::drawLayer(const Layer& layer, bool isShown) {
   Target& target = targets_[&layer];
   target.lastDrawn = frame_;
-  if (const Vec2 size{layer.width, layer.height}; target.size != size) {
+  const Vec2 size{layer.width, layer.height};
+  if (!isShown) {
+    target.isBehind = target.isBehind || layer.hasChanged || target.size != size;
+    return;
+  }
+  if (target.size != size) {
     target.texture = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, layer.width, layer.height);
     target.size = size;
-  } else if (!layer.hasChanged) {
+  } else if (!layer.hasChanged && !target.isBehind) {
     if (!target.still && target.texture && frame_ - target.lastChanged >= kFramesBeforeStill) keepStill(target);
     return;
   }
+  target.isBehind = false;
   target.still.reset();
   target.lastChanged = frame_;
   if (!target.texture) return;
@@ -543,15 +606,18 @@ bool Renderer::isOpaque(const TextureRef& texture, const Box& region) const {
   const Variant& variant = found->second;
   if (variant.isOpaque) return true;
   if (variant.seeThrough.empty()) return false;
-  // Smooth scaling reads the texels around each sample, up to half a texel beyond the region.
+  // Smooth scaling reads the two texels whose centres lie on either side of a sample, and one alone at its centre,
+  // give or take a weight too small to show.
   constexpr int kCell = 4;
-  const auto texel = [](double at, int size) {
-    return std::clamp(static_cast<int>(std::floor(at * size - 0.5)), 0, size - 1);
+  constexpr double kNegligible = 1e-3;
+  const auto first = [](double at, int size) {
+    return std::clamp(static_cast<int>(std::floor(at * size - 0.5 + kNegligible)), 0, size - 1) / kCell;
   };
-  const int left = texel(region.left, variant.width) / kCell;
-  const int right = std::min(texel(region.right, variant.width) + 1, variant.width - 1) / kCell;
-  const int top = texel(region.top, variant.height) / kCell;
-  const int bottom = std::min(texel(region.bottom, variant.height) + 1, variant.height - 1) / kCell;
+  const auto last = [](double at, int size) {
+    return std::clamp(static_cast<int>(std::ceil(at * size - 0.5 - kNegligible)), 0, size - 1) / kCell;
+  };
+  const int left = first(region.left, variant.width), right = last(region.right, variant.width);
+  const int top = first(region.top, variant.height), bottom = last(region.bottom, variant.height);
   const auto stride = static_cast<std::size_t>(variant.columns) + 1;
   const auto sum = [&](int row, int column) {
     return variant.seeThrough[static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(column)];

@@ -28,8 +28,12 @@ public:
   /// whole onto the window as `draw` does, and what lies under what moves is drawn anew as the next redraws ask.
   void drawKept(const Painter& painter, Millis now, const Redraw* redraw);
 
-  /// Whether the texture has been made, and is opaque all over the region, in texture coordinates, and as far around it
-  /// as smooth scaling reads.
+  /// Takes note of a frame that is not drawn because nothing that it shows has changed: what its layers hold is drawn
+  /// when a frame next shows it.
+  void passOver(const Painter& painter);
+
+  /// Whether the texture has been made, and is opaque wherever smooth scaling reads it for samples taken in the region,
+  /// in texture coordinates.
   bool isOpaque(const TextureRef& texture, const Box& region) const;
 
   /// Shows the frame drawn on the window, of which only the areas differ from the frame shown before.
@@ -61,10 +65,14 @@ private:
     Vec2 size;
     long lastDrawn = 0;
     long lastChanged = 0;
+    /// The layer has changed since it was last drawn, when nothing showed it.
+    bool isBehind = false;
   };
 
-  void drawLayers(const Painter& painter, Millis now);
-  void drawLayer(const Layer& layer);
+  /// Draws the layers that have changed. With a redraw, only those that its parts show, counting each from its first
+  /// triangle or, where `isFromStart`, from the first of the frame.
+  void drawLayers(const Painter& painter, Millis now, const Redraw* redraw, bool isFromStart);
+  void drawLayer(const Layer& layer, bool isShown);
   /// GL counts rows upwards on the screen and downwards in a target, so a target that keeps a frame is drawn upside
   /// down.
   void submitUpsideDown(const DrawList& list, double height);

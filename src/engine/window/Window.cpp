@@ -189,7 +189,11 @@ bool Window::show(const Stage& stage) {
     redraw = parts_->kept.next(
         parts_->shown->screen, painter.screen(), size,
         [&](const Batch& batch, const Box& region) { return renderer.isOpaque(batch.texture, region); });
-    if (redraw->frame.empty() && std::ranges::none_of(painter.layers(), &Layer::hasChanged)) return false;
+    if (redraw->frame.empty()) {
+      // A layer that has changed, if any, is hidden.
+      parts_->renderer.passOver(painter);
+      return false;
+    }
     // Where most of the frame changed, drawing it whole costs less than drawing its parts again.
     if (redraw->area() > size.x * size.y / 2) redraw.reset();
   }

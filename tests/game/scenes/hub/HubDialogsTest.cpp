@@ -2,6 +2,7 @@
 
 #include "engine/text/TextBlock.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/window/Window.h"
 #include "game/db/Queries.h"
 #include "game/rules/GameClock.h"
 #include "game/scenes/SceneParams.h"
@@ -76,6 +77,26 @@ TEST_F(HubDialogs, TheStampCardIsLeftOnlyByTheButtonThatFollowsThePopup) {
   tapObject("closeBtn");
   wait(400ms);
   EXPECT_NE(scenes().overlayName(), scene::dailyRewardController);
+}
+
+TEST_F(HubDialogs, WhatTheStampCardHidesOfTheHubIsNotDrawnAgainWhileItMoves) {
+  openRewardOfDay(8);
+  engine::Window& shown = window();
+  shown.show(stage());
+  // Only the popup's button pulses on the card, while the hub's clouds drift on under it.
+  const engine::Transform toPixels = stage().screen.fitInto(shown.pixelSize());
+  const engine::Box button = toPixels(object("okBtn").contentBounds());
+  const engine::Box around{button.left - 16, button.top - 16, button.right + 16, button.bottom + 16};
+  const auto* cloud = objects("cloud").at(0);
+  const double start = cloud->x;
+  for (int frame = 0; frame < 30; ++frame) {
+    step();
+    shown.show(stage());
+    for (const engine::Box& area : shown.drawnAreas()) {
+      ASSERT_EQ(area.intersected(around), area) << "frame " << frame << " at " << area.left << ", " << area.top;
+    }
+  }
+  EXPECT_GT(cloud->x, start);
 }
 
 // What a slot shows is what lies within the window that the slots scroll in.
