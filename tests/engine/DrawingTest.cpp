@@ -278,6 +278,19 @@ TEST_F(Drawing, WhatASolidPictureHidesIsNotDrawnAgain) {
   EXPECT_THAT(window->capture().at(36, 31), LooksLike(kRed));
 }
 
+TEST_F(Drawing, WhatSolidPicturesSideBySideHideTogetherIsNotDrawnAgain) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(40, 40);
+  // They meet between the screen's columns 40 and 41, and neither covers a whole tile there alone.
+  root.add<Rectangle>(Vec2{30.3, 60}, Color{0, 0, 1}).at(25.15, 40);
+  root.add<Rectangle>(Vec2{29.7, 60}, Color{0, 1, 0}).at(55.15, 40);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+
+  spot.at(41, 41);
+  EXPECT_FALSE(window->show(stage));
+}
+
 TEST_F(Drawing, APictureOfTheSolidPartOfAPageHidesWhatLiesUnderIt) {
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
   auto& hiddenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 30);

@@ -1,7 +1,9 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -80,6 +82,30 @@ struct Grid {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
   }
 
+  /// A tile's pixels on the target.
+  Box boxOf(std::size_t tile) const {
+    const auto row = static_cast<int>(tile / static_cast<std::size_t>(columns));
+    const auto column = static_cast<int>(tile % static_cast<std::size_t>(columns));
+    return {static_cast<double>(column * kTile), static_cast<double>(row * kTile),
+            std::min(size.x, static_cast<double>((column + 1) * kTile)),
+            std::min(size.y, static_cast<double>((row + 1) * kTile))};
+  }
+
+  /// Calls `each` with the index and the box of every tile that a box of whole pixels overlaps.
+  template <class Each>
+  void forOverlapped(const Box& box, Each&& each) const {
+    const int left = std::max(0, static_cast<int>(box.left) / kTile);
+    const int top = std::max(0, static_cast<int>(box.top) / kTile);
+    const int right = std::min(columns - 1, (static_cast<int>(box.right) - 1) / kTile);
+    const int bottom = std::min(rows - 1, (static_cast<int>(box.bottom) - 1) / kTile);
+    for (int row = top; row <= bottom; ++row) {
+      for (int column = left; column <= right; ++column) {
+        const std::size_t tile = indexOf(row, column);
+        each(tile, boxOf(tile));
+      }
+    }
+  }
+
   /// Calls `each` with the index of every tile that the triangle may cover a pixel of.
   template <class Each>
   void forReached(const Triangle& triangle, Each&& each) const {
@@ -107,31 +133,6 @@ public:
   }
 
   void mark(std::size_t tile) { marked_[tile] = true; }
-
-  /// Calls `each` with the index and the box of every tile whose part on the target lies wholly inside the box.
-  template <class Each>
-  void forInside(const Box& box, Each&& each) const {
-    // The last column and the last row may reach beyond the target.
-    const auto count = [](double end, double size, int tiles) {
-      return end >= size ? tiles : std::min(tiles, static_cast<int>(std::floor(end / kTile)));
-    };
-    const int left = std::max(0, static_cast<int>(std::ceil(box.left / kTile)));
-    const int top = std::max(0, static_cast<int>(std::ceil(box.top / kTile)));
-    const int right = count(box.right, grid_.size.x, grid_.columns);
-    const int bottom = count(box.bottom, grid_.size.y, grid_.rows);
-    for (int row = top; row < bottom; ++row) {
-      for (int column = left; column < right; ++column) {
-        each(grid_.indexOf(row, column), Box{static_cast<double>(column * kTile), static_cast<double>(row * kTile),
-                                             std::min(grid_.size.x, static_cast<double>((column + 1) * kTile)),
-                                             std::min(grid_.size.y, static_cast<double>((row + 1) * kTile))});
-      }
-    }
-  }
-
-  /// Marks the tiles that lie wholly inside the box.
-  void markInside(const Box& box) {
-    forInside(box, [&](std::size_t tile, const Box&) { marked_[tile] = true; });
-  }
 
   bool isMarked(std::size_t tile) const { return marked_[tile]; }
 
@@ -173,12 +174,12 @@ private:
 
 /// The upright rectangle that two triangles in a row fill with a solid colour or with a picture drawn over what lies
 /// under it, and the corners that map it onto its texture.
-struct Cover {
+struct Solid {
   Box box;
   const Vertex *a, *b, *d;
 };
 
-std::optional<Cover> coverOf(std::span<const Triangle> triangles, std::size_t first) {
+std::optional<Solid> solidOf(std::span<const Triangle> triangles, std::size_t first) {
   if (first + 1 >= triangles.size()) return std::nullopt;
   const Triangle& one = triangles[first];
   const Triangle& other = triangles[first + 1];
@@ -189,14 +190,14 @@ std::optional<Cover> coverOf(std::span<const Triangle> triangles, std::size_t fi
   if (!std::ranges::all_of(one.corners, isSolid) || !std::ranges::all_of(other.corners, isSolid)) return std::nullopt;
   const auto box = rectangleOf(one, other);
   if (!box) return std::nullopt;
-  return Cover{*box, &one.corners[0], &one.corners[1], &other.corners[2]};
+  return Solid{*box, &one.corners[0], &one.corners[1], &other.corners[2]};
 }
 
 /// The region of the texture, in texture coordinates, that the centres of the pixels of a box inside the cover are
 /// read from.
-Box textureRegionOf(const Cover& cover, const Box& pixels) {
+Box textureRegionOf(const Solid& solid, const Box& pixels) {
   const Box box{pixels.left + 0.5, pixels.top + 0.5, pixels.right - 0.5, pixels.bottom - 0.5};
-  const Vertex &a = *cover.a, &b = *cover.b, &d = *cover.d;
+  const Vertex &a = *solid.a, &b = *solid.b, &d = *solid.d;
   // Along a to b, and along a to d, where the box's corners lie as fractions of the two sides.
   const auto along = [&](const Vertex& to, double x, double y) {
     const double dx = to.x - a.x, dy = to.y - a.y;
@@ -212,54 +213,132 @@ Box textureRegionOf(const Cover& cover, const Box& pixels) {
   return {left, top, right, bottom};
 }
 
-/// Marks where the changed triangles of a list are seen, from the last to the first: what a rectangle drawn after a
-/// triangle hides of it, wherever that rectangle is solid over a whole tile, cannot have changed on the screen. Gives,
-/// for each tile that a changed triangle reaches into, the first triangle of the last rectangle that hides it, if any.
-std::vector<std::size_t> markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged,
-                                  const IsOpaque& isOpaque, Tiles& tiles, const Grid& grid) {
-  // Only the tiles that a changed triangle reaches into are worth asking about.
-  Tiles wanted(grid);
-  for (std::size_t i = 0; i < triangles.size(); ++i) {
-    if (hasChanged[i]) wanted.mark(triangles[i]);
+/// Which of a tile's pixels the rectangles drawn after a point of the list hide, a row of bits for each row.
+class Hidden {
+public:
+  explicit Hidden(const Grid& grid) : grid_(grid), slots_(grid.count(), kNoSlot) {}
+
+  /// Makes room for a tile; those beyond the target's edge count as hidden.
+  void add(std::size_t tile) {
+    if (slots_[tile] != kNoSlot) return;
+    slots_[tile] = rows_.size();
+    Rows& rows = rows_.emplace_back();
+    const Box box = grid_.boxOf(tile);
+    const auto width = static_cast<int>(box.width()), height = static_cast<int>(box.height());
+    for (int row = 0; row < kTile; ++row) {
+      rows[static_cast<std::size_t>(row)] = row < height ? static_cast<std::uint16_t>(~((1u << width) - 1)) : kAll;
+    }
   }
-  Tiles hidden(grid);
-  std::vector<std::size_t> covers(grid.count(), kNone);
+
+  bool isWanted(std::size_t tile) const { return slots_[tile] != kNoSlot; }
+
+  bool isWhole(std::size_t tile) const {
+    return slots_[tile] != kNoSlot && std::ranges::all_of(rows_[slots_[tile]], [](auto row) { return row == kAll; });
+  }
+
+  /// Hides the pixels of the tile from (left, top) to before (right, bottom), counted within the tile.
+  void hide(std::size_t tile, int left, int top, int right, int bottom) {
+    const auto bits = static_cast<std::uint16_t>(((1u << (right - left)) - 1) << left);
+    Rows& rows = rows_[slots_[tile]];
+    for (int row = top; row < bottom; ++row) rows[static_cast<std::size_t>(row)] |= bits;
+  }
+
+private:
+  using Rows = std::array<std::uint16_t, kTile>;
+  static constexpr std::uint16_t kAll = 0xFFFF;
+  static constexpr std::size_t kNoSlot = kNone;
+
+  const Grid& grid_;
+  std::vector<std::size_t> slots_;
+  std::vector<Rows> rows_;
+};
+
+/// Gathers, from the last triangle of a list to the first, what the rectangles drawn so far hide of the wanted tiles,
+/// and from which triangle on each is hidden whole.
+class Covering {
+public:
+  explicit Covering(const Grid& grid) : hidden_(grid), whole_(grid), from_(grid.count(), kNone) {}
+
+  void want(std::size_t tile) { hidden_.add(tile); }
+  bool wants(std::size_t tile) const { return hidden_.isWanted(tile) && !whole_.isMarked(tile); }
+
+  /// The rectangle that begins with triangle `first` hides the pixels, counted within the tile.
+  void hide(std::size_t tile, const Box& pixels, std::size_t first) {
+    hidden_.hide(tile, static_cast<int>(pixels.left), static_cast<int>(pixels.top), static_cast<int>(pixels.right),
+                 static_cast<int>(pixels.bottom));
+    if (hidden_.isWhole(tile)) whole_.mark(tile), from_[tile] = first;
+  }
+
+  const Tiles& whole() const { return whole_; }
+  /// For each tile, the first triangle from which on it is hidden whole, if any.
+  std::vector<std::size_t> from() && { return std::move(from_); }
+
+private:
+  Hidden hidden_;
+  Tiles whole_;
+  std::vector<std::size_t> from_;
+};
+
+/// For each tile, the first triangle from which on the rectangles hide it whole: those of the whole list, and those of
+/// the triangles before the tile's count of kept triangles only.
+struct Covers {
+  std::vector<std::size_t> shown, kept;
+};
+
+/// Marks where the changed triangles of a list are seen, from the last to the first: what the rectangles drawn after a
+/// triangle hide of it together, wherever they are solid, cannot have changed on the screen.
+Covers markSeen(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged, const IsOpaque& isOpaque,
+                const std::vector<std::size_t>& kept, Tiles& tiles, const Grid& grid) {
+  // Only the tiles that a changed triangle reaches into are worth asking about.
+  Covering shown(grid), underKept(grid);
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    if (!hasChanged[i]) continue;
+    grid.forReached(triangles[i], [&](std::size_t tile) {
+      shown.want(tile);
+      if (kept[tile] != kNone && i < kept[tile]) underKept.want(tile);
+    });
+  }
   const auto hide = [&](std::size_t first) {
-    const auto cover = isOpaque ? coverOf(triangles, first) : std::nullopt;
-    if (!cover) return;
+    const auto solid = isOpaque ? solidOf(triangles, first) : std::nullopt;
+    if (!solid) return;
     const Batch& batch = *triangles[first].batch;
-    hidden.forInside(cover->box, [&](std::size_t tile, const Box& box) {
-      if (!wanted.isMarked(tile) || hidden.isMarked(tile)) return;
-      if (batch.texture.source && !isOpaque(batch, textureRegionOf(*cover, box))) return;
-      hidden.mark(tile);
-      covers[tile] = first;
+    // The pixels whose centres lie inside, and not on the edge.
+    const Box inside{std::floor(solid->box.left - 0.5) + 1, std::floor(solid->box.top - 0.5) + 1,
+                     std::ceil(solid->box.right - 0.5), std::ceil(solid->box.bottom - 0.5)};
+    if (inside.left >= inside.right || inside.top >= inside.bottom) return;
+    grid.forOverlapped(inside, [&](std::size_t tile, const Box& tileBox) {
+      const bool isShown = shown.wants(tile), isUnderKept = underKept.wants(tile) && first + 1 < kept[tile];
+      if (!isShown && !isUnderKept) return;
+      const Box pixels = tileBox.intersected(inside);
+      if (batch.texture.source && !isOpaque(batch, textureRegionOf(*solid, pixels))) return;
+      const Box inTile{pixels.left - tileBox.left, pixels.top - tileBox.top, pixels.right - tileBox.left,
+                       pixels.bottom - tileBox.top};
+      if (isShown) shown.hide(tile, inTile, first);
+      if (isUnderKept) underKept.hide(tile, inTile, first);
     });
   };
   for (std::size_t i = triangles.size(); i-- > 0;) {
-    if (hasChanged[i]) tiles.mark(triangles[i], &hidden);
+    if (hasChanged[i]) tiles.mark(triangles[i], &shown.whole());
     hide(i);
   }
-  return covers;
+  return {std::move(shown).from(), std::move(underKept).from()};
 }
 
-/// For each tile, the first of the changed triangles that reaches into it, and the first from its last cover on.
+/// For each tile, the first of the changed triangles that reach into it that show on the screen, and the first that
+/// shows in the pixels under what moves that it keeps.
 struct FirstChanges {
-  std::vector<std::size_t> any, seen;
-
-  /// The first change that the tile's pixels drawn up to a count of triangles may show.
-  std::size_t before(std::size_t tile, std::size_t count, const std::vector<std::size_t>& covers) const {
-    return covers[tile] != kNone && covers[tile] < count ? seen[tile] : any[tile];
-  }
+  std::vector<std::size_t> shown, kept;
 };
 
 FirstChanges firstChanges(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged, const Grid& grid,
-                          const std::vector<std::size_t>& covers) {
+                          const Covers& covers) {
   FirstChanges first{std::vector<std::size_t>(grid.count(), kNone), std::vector<std::size_t>(grid.count(), kNone)};
+  const auto shows = [](std::size_t triangle, std::size_t cover) { return cover == kNone || triangle >= cover; };
   for (std::size_t i = triangles.size(); i-- > 0;) {
     if (!hasChanged[i]) continue;
     grid.forReached(triangles[i], [&](std::size_t tile) {
-      first.any[tile] = i;
-      if (covers[tile] == kNone || i >= covers[tile]) first.seen[tile] = i;
+      if (shows(i, covers.shown[tile])) first.shown[tile] = i;
+      if (shows(i, covers.kept[tile])) first.kept[tile] = i;
     });
   }
   return first;
@@ -320,12 +399,17 @@ Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size,
   for (std::size_t i = oldEnd; i <= old.size(); ++i) newAt[i] = i - old.size() + now.size();
   for (std::size_t i = 0; i < now.size(); ++i) newChanged[i] = newChanged[i] || showsChangedLayer(now[i]);
 
+  // How many triangles the pixels under what moves hold, tile by tile, in each list.
+  std::vector<std::size_t> keptOld(grid.count(), kNone), keptNew(grid.count(), kNone);
+  for (std::size_t tile = 0; tile < grid.count(); ++tile) {
+    if (depths_[tile] != kNone) keptOld[tile] = depths_[tile], keptNew[tile] = newAt[depths_[tile]];
+  }
   Tiles changed(grid);
-  const auto oldCovers = markSeen(old, oldChanged, isOpaque, changed, grid);
-  const auto newCovers = markSeen(now, newChanged, isOpaque, changed, grid);
+  const Covers oldCovers = markSeen(old, oldChanged, isOpaque, keptOld, changed, grid);
+  const Covers newCovers = markSeen(now, newChanged, isOpaque, keptNew, changed, grid);
 
   // Where the triangles that the pixels under what moves hold are all as they were, those pixels are kept, and their
-  // count is taken to the new list. What changed under a cover that they hold does not show in them.
+  // count is taken to the new list. What changed under what hides it whole among them does not show in them.
   const auto firstOld = firstChanges(old, oldChanged, grid, oldCovers);
   const auto firstNew = firstChanges(now, newChanged, grid, newCovers);
   const auto inNew = [&](std::size_t count) { return newAt[count]; };
@@ -334,19 +418,17 @@ Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size,
   const auto tilesAt = [&](std::map<std::size_t, Tiles>& groups, std::size_t depth) -> Tiles& {
     return groups.try_emplace(depth, grid).first->second;
   };
+  const auto isBefore = [](std::size_t change, std::size_t count) { return change != kNone && change < count; };
   for (std::size_t tile = 0; tile < grid.count(); ++tile) {
     std::size_t& depth = depths_[tile];
     if (depth != kNone) {
-      const std::size_t kept = inNew(depth);
-      const std::size_t oldFirst = firstOld.before(tile, depth, oldCovers);
-      const std::size_t newFirst = firstNew.before(tile, kept, newCovers);
-      const bool isKept = (oldFirst == kNone || oldFirst >= depth) && (newFirst == kNone || newFirst >= kept);
-      depth = isKept ? kept : kNone;
+      const bool isKept = !isBefore(firstOld.kept[tile], depth) && !isBefore(firstNew.kept[tile], keptNew[tile]);
+      depth = isKept ? keptNew[tile] : kNone;
     }
     if (!changed.isMarked(tile)) continue;
     if (depth == kNone) {
       // Under the first triangle that changed there where it shows, in the new list.
-      depth = std::min(firstNew.seen[tile], firstOld.seen[tile] == kNone ? kNone : inNew(firstOld.seen[tile]));
+      depth = std::min(firstNew.shown[tile], firstOld.shown[tile] == kNone ? kNone : inNew(firstOld.shown[tile]));
       if (depth == kNone) depth = 0;
       if (depth > 0) tilesAt(under, depth).mark(tile);
     }
