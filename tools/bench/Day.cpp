@@ -106,7 +106,7 @@ void measureCores() {
            [&](double, bool isBusy) {
              if (!paced && !isBusy) return;
              if (!paced) paced.emplace();
-             window.show(day.stage());
+             showFinished(window, day.stage());
              paced->next();
            });
   paced->report("day");

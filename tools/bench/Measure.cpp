@@ -46,6 +46,13 @@ void finishFrame(engine::Window& window) {
   window.present();
 }
 
+void showFinished(engine::Window& window, const engine::Stage& stage) {
+  if (!window.show(stage)) return;
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(&window.sdlRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 namespace {
 
 double cpuSeconds() {

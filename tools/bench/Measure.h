@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class Stage;
 class Window;
-}
+}  // namespace engine
 
 namespace bench {
 
@@ -32,6 +33,10 @@ void report(std::string_view name, double value);
 
 /// Presents the frame and waits until the driver has really drawn it.
 void finishFrame(engine::Window& window);
+
+/// Shows the stage as the game's loop does, and waits until the driver has drawn what it shows. An off-screen window
+/// is never swapped, so its driver would otherwise put off drawing for hundreds of frames and draw them in one go.
+void showFinished(engine::Window& window, const engine::Stage& stage);
 
 /// Keeps a loop at sixty frames a second, as the game's own loop does, and measures what it costs: the process's CPU
 /// time, in all its threads, over the time that has passed, and the frames that ended after the next was due.

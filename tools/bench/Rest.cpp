@@ -13,10 +13,12 @@ void measureAtRest(std::string_view name, const std::function<void(game::GameRig
   reach(rig);
   rig.wait(2s);
   engine::Window& window = rig.window();
+  // The game draws a screen from its first frame on, so the pictures that it shows are made before it comes to rest.
+  for (int frame = 0; frame < 2; ++frame) rig.step(), showFinished(window, rig.stage());
   PacedFrames paced;
   for (; paced.seconds() < 10; paced.next()) {
     rig.step();
-    window.show(rig.stage());
+    showFinished(window, rig.stage());
   }
   paced.report(name);
 }
