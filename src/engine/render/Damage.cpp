@@ -305,11 +305,12 @@ Covers markSeen(std::span<const Triangle> triangles, const std::vector<bool>& ha
     // The pixels whose centres lie inside, and not on the edge.
     const Box inside{std::floor(solid->box.left - 0.5) + 1, std::floor(solid->box.top - 0.5) + 1,
                      std::ceil(solid->box.right - 0.5), std::ceil(solid->box.bottom - 0.5)};
-    if (inside.left >= inside.right || inside.top >= inside.bottom) return;
+    if (inside.intersected(Box::at({}, grid.size)).empty()) return;
     grid.forOverlapped(inside, [&](std::size_t tile, const Box& tileBox) {
       const bool isShown = shown.wants(tile), isUnderKept = underKept.wants(tile) && first + 1 < kept[tile];
       if (!isShown && !isUnderKept) return;
       const Box pixels = tileBox.intersected(inside);
+      if (pixels.empty()) return;
       if (batch.texture.source && !isOpaque(batch, textureRegionOf(*solid, pixels))) return;
       const Box inTile{pixels.left - tileBox.left, pixels.top - tileBox.top, pixels.right - tileBox.left,
                        pixels.bottom - tileBox.top};
