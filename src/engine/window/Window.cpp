@@ -190,8 +190,9 @@ bool Window::show(const Stage& stage) {
         parts_->shown->screen, painter.screen(), size,
         [&](const Batch& batch, const Box& region) { return renderer.isOpaque(batch.texture, region); });
     if (redraw->frame.empty()) {
-      // A layer that has changed, if any, is hidden.
+      // A layer that has changed, if any, is hidden, and the screen shows this frame as it is.
       parts_->renderer.passOver(painter);
+      remember(size);
       return false;
     }
     // Where most of the frame changed, drawing it whole costs less than drawing its parts again.
@@ -207,15 +208,19 @@ bool Window::show(const Stage& stage) {
   }
   parts_->renderer.drawKept(painter, stage.clock.now(), redraw ? &*redraw : nullptr);
   parts_->renderer.present(areas);
+  remember(size);
+  return true;
+}
+
+void Window::remember(Vec2 size) {
   // Kept in the same memory from frame to frame.
   Parts::Shown& shown = parts_->shown ? *parts_->shown : parts_->shown.emplace();
   shown.size = size;
-  shown.screen = painter.screen();
+  shown.screen = parts_->painter.screen();
   shown.sources.clear();
   for (const Batch& batch : shown.screen.batches) {
     if (batch.texture.source) shown.sources.push_back(batch.texture.source->shared_from_this());
   }
-  return true;
 }
 
 void Window::present() {

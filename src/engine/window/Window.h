@@ -65,6 +65,9 @@ public:
   Signal<> minimized, restored, closed;
 
 private:
+  /// Takes the frame just painted as the one on the screen, which what is drawn next is measured against.
+  void remember(Vec2 size);
+
   struct Parts;
 
   void setMinimized(Stage& stage, bool isMinimized);
