@@ -190,7 +190,7 @@ std::optional<Solid> solidOf(std::span<const Triangle> triangles, std::size_t fi
   if (!std::ranges::all_of(one.corners, isSolid) || !std::ranges::all_of(other.corners, isSolid)) return std::nullopt;
   const auto box = rectangleOf(one, other);
   if (!box) return std::nullopt;
-  return Solid{*box, &one.corners[0], &one.corners[1], &other.corners[2]};
+  return Solid{*box, one.corners.data(), one.corners.data() + 1, other.corners.data() + 2};
 }
 
 /// The region of the texture, in texture coordinates, that the centres of the pixels of a box inside the cover are

@@ -470,8 +470,9 @@ void Renderer::drawLayers(const Painter& painter, Millis now, const Redraw* redr
     };
     showsOf(painter.screen(), false);
     // A layer is made before the layers that show it.
-    for (const Layer* layer : std::views::reverse(painter.layers())) {
-      if (shown.contains(layer)) showsOf(layer->list, true);
+    const auto& layers = painter.layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+      if (shown.contains(*layer)) showsOf((*layer)->list, true);
     }
   }
   for (const Layer* layer : painter.layers()) drawLayer(*layer, !redraw || shown.contains(layer));
