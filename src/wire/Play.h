@@ -54,19 +54,15 @@ struct HighScore {
 /// The class of the players' accounts, as pointers and queries name it.
 inline constexpr std::string_view kUserClass = "_User";
 
-/// A query of a class names its condition `where` and the pointer whose record it includes `include`, and is answered
-/// with the rows in `results`.
-namespace query {
-inline constexpr std::string_view kInclude = "include";
-inline constexpr std::string_view kResults = "results";
-}  // namespace query
-
 /// The member of a function's answer that holds what it gives.
 inline constexpr std::string_view kFunctionResult = "result";
 
-/// The words of a query's condition: `{"user": {"$inQuery": {"className": "_User", "where": {"$or": [...]}}}}`, whose
-/// choices are such as `{"facebookId": {"$in": [...]}}` and `{"objectId": "..."}`.
+/// A query of a class names its condition `where` and the pointer whose record it includes `include`, and is answered
+/// with the rows in `results`. The words of its condition: `{"user": {"$inQuery": {"className": "_User", "where":
+/// {"$or": [...]}}}}`, whose choices are such as `{"facebookId": {"$in": [...]}}` and `{"objectId": "..."}`.
 namespace query {
+inline constexpr std::string_view kInclude = "include";
+inline constexpr std::string_view kResults = "results";
 inline constexpr std::string_view kInQuery = "$inQuery";
 inline constexpr std::string_view kWhere = "where";
 inline constexpr std::string_view kOr = "$or";
