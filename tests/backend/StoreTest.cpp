@@ -188,12 +188,17 @@ TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
       ASSERT_TRUE(old.run({statement}));
     }
     const Json fields = {{"coin", 40}, {"userXp", 5000}, {"learnedSushi", {sushiPointer("dish000001")}}};
-    ASSERT_TRUE(old.run({"INSERT INTO user VALUES ('oldplayer1', 'old', ?, '100000000000777', 1, ?)",
-                         {hashPassword("secret", kLowestPasswordCost), fields.dump()}}));
+    // The hash that an older server made of "secret", with the cost that servers take.
+    const char* hash =
+        "scrypt$14$c1648ae42264ebb6ba938be70c9a9a28030cd4e3a0cacc251935d62432f75554$"
+        "220b85ac3e8e2c5fe98f895e99113cf2775c41238c9b8026cd25e76f77be4a3d";
+    ASSERT_TRUE(
+        old.run({"INSERT INTO user VALUES ('oldplayer1', 'old', ?, '100000000000777', 1, ?)", {hash, fields.dump()}}));
     ASSERT_TRUE(old.run({"INSERT INTO identity VALUES ('100000000000777', 'digest', 'Old Timer')"}));
   }
   restart();
 
+  EXPECT_THAT(rest("GET", "login?username=old&password=secreT", "").refusal(), testing::Pair(404, 101));
   const Answer login = rest("GET", "login?username=old&password=secret", "");
   EXPECT_EQ(Json({login.status, login.json["coin"], login.json["inviteFriends"]}),
             Json({200, 40, Json::array({"oldplayer2"})}));
