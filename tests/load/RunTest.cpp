@@ -93,7 +93,7 @@ private:
 TEST(LoadNoise, SpreadsTheIdleAndTheSlowConnectionsOverEveryServer) {
   OwnPort first(OwnPort::Kind::listening), second(OwnPort::Kind::listening);
   std::atomic<int> cut = 0;
-  makeNoise(4, 2, {first.port(), second.port()}, 0, Clock::now(), cut);
+  makeNoise(4, 2, {first.port(), second.port()}, 0, Clock::now(), Stop(), cut);
   const std::string slowStart = "GET /1/login HTTP/1.1\r\n";
   for (OwnPort* server : {&first, &second}) {
     EXPECT_THAT(server->sent(), testing::UnorderedElementsAre("", "", slowStart));
@@ -103,7 +103,7 @@ TEST(LoadNoise, SpreadsTheIdleAndTheSlowConnectionsOverEveryServer) {
 TEST_F(LoadServer, ProbesEachServer) {
   Latencies latencies;
   const OwnPort dead;
-  probe({port_, dead.port()}, loopbackAddress(0), Clock::now(), latencies);
+  probe({port_, dead.port()}, loopbackAddress(0), Clock::now(), Stop(), latencies);
   std::ostringstream printed;
   latencies.report(1, printed);
   const auto figures = figuresIn(printed.str());
@@ -130,7 +130,7 @@ TEST_F(LoadServer, TimesAnsweredCallsAndCountsRefusedOrUnansweredOnesAsFailuresA
 }
 
 TEST_F(LoadServer, MakesPlayersWhoSignInAndCountsOnlyTheAccountsMade) {
-  const Accounts accounts = makeAccounts({port_}, 12, 4);
+  const Accounts accounts = makeAccounts({port_}, 12, 4, Stop());
   EXPECT_EQ(accounts.made, 12);
   ASSERT_EQ(accounts.players.size(), 4U);
   // Among the linked accounts, as many before each player as after.
@@ -146,7 +146,7 @@ TEST_F(LoadServer, MakesPlayersWhoSignInAndCountsOnlyTheAccountsMade) {
   }
 
   const OwnPort dead;
-  EXPECT_EQ(makeAccounts({dead.port()}, 5, 2).made, 0);
+  EXPECT_EQ(makeAccounts({dead.port()}, 5, 2, Stop()).made, 0);
 }
 
 TEST(LoadServers, StopsThoseThatStartedWhenAnotherCannotStart) {
@@ -254,6 +254,57 @@ TEST(LoadRun, PlaysEveryCallOfTheMixWithoutAFailureAndPrintsEachFigure) {
   EXPECT_THAT(figures,
               IsSupersetOf({Pair("load_database", "sqlite"), Pair("load_servers", "1"), Pair("load_accounts", "24"),
                             Pair("load_failed_requests", "0"), Pair("load_collisions", "0")}));
+}
+
+/// The processes whose parent's parent is this one.
+std::vector<pid_t> grandchildren() {
+  std::vector<pid_t> found;
+  const auto parentOf = [](const std::string& process) {
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // After the name, which may hold spaces, in brackets: the state, then the parent.
+    std::istringstream after(line.substr(line.rfind(')') + 1));
+    std::string state;
+    pid_t parent = 0;
+    after >> state >> parent;
+    return parent;
+  };
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t parent = parentOf(name);
+    if (parent > 0 && parentOf(std::to_string(parent)) == ::getpid()) found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+TEST(LoadRun, EndsAndSaysSoWithAFailureWhenItsServerEndsDuringTheRun) {
+  const auto tool = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tamberlo-load";
+  // The line after which the server is killed: once it has started, and once the accounts are made.
+  for (const std::string killedAfter : {"load_cores_each", "load_server_rss_made_mb"}) {
+    SCOPED_TRACE(killedAfter);
+    // Long enough that a run which went on to its end would be noticed.
+    const std::string command =
+        "exec " + tool.string() + " --accounts 40 --clients 20 --seconds 60 --pause 5 --idle 4 --slow 2 2>&1";
+    FILE* output = ::popen(command.c_str(), "r");
+    ASSERT_NE(output, nullptr);
+    std::string printed;
+    int killed = 0;
+    char line[4096];
+    while (std::fgets(line, sizeof line, output)) {
+      printed += line;
+      if (std::string_view(line).starts_with(killedAfter + " ")) {
+        for (const pid_t server : grandchildren()) killed += ::kill(server, SIGKILL) == 0;
+      }
+    }
+    const int status = ::pclose(output);
+    EXPECT_EQ(killed, 1);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_THAT(printed, testing::ContainsRegex("tamberlo-load: the server on port [0-9]+ was killed by signal 9 "
+                                                "during the run; the run was stopped"));
+    EXPECT_THAT(printed, Not(testing::HasSubstr("load_requests_per_s")));
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ bool makeLinkedAccount(Link& link, int number) {
   return made.contains(accountMember("objectId"));
 }
 
-Accounts makeAccounts(const std::vector<int>& ports, int total, int players) {
+Accounts makeAccounts(const std::vector<int>& ports, int total, int players, const Stop& stop) {
   Accounts accounts{.players = std::vector<Player>(players)};
   // The players lie evenly among the linked accounts, so that the tables look alike from the first account made to
   // the last, and what the database counts of them while they are made holds for all of them.
@@ -65,7 +65,7 @@ Accounts makeAccounts(const std::vector<int>& ports, int total, int players) {
   for (int maker = 0; maker < kMakers; ++maker) {
     makers.emplace_back([&, maker] {
       Link link(ports[maker % ports.size()], loopbackAddress(maker));
-      for (int number = next++; number < total; number = next++) {
+      for (int number = next++; number < total && !stop.ordered(); number = next++) {
         if (number % step == 0 && number / step < players) {
           Player& player = accounts.players[number / step];
           player = makePlayer(link, number);

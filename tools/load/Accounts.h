@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "load/Http.h"
+#include "load/Stop.h"
 
 namespace load {
 
@@ -28,8 +29,8 @@ struct Accounts {
   int made = 0;  ///< Those that the servers made.
 };
 
-/// `total` accounts, spread over the servers on `ports`; `players` of them, evenly spread among the others, are
-/// players.
-Accounts makeAccounts(const std::vector<int>& ports, int total, int players);
+/// `total` accounts, spread over the servers on `ports`, or fewer once the stop is ordered; `players` of them, evenly
+/// spread among the others, are players.
+Accounts makeAccounts(const std::vector<int>& ports, int total, int players, const Stop& stop);
 
 }  // namespace load

@@ -5,12 +5,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 namespace load {
 namespace {
 
 constexpr timeval kPatience{.tv_sec = 30};
+
+std::atomic<std::uint64_t> opened = 0, refused = 0;
 
 }  // namespace
 
@@ -28,9 +33,15 @@ int connectFrom(in_addr from, int port) {
   address = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   if (!bound || ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     ::close(descriptor);
+    ++refused;
     return -1;
   }
+  ++opened;
   return descriptor;
+}
+
+Connections connectionsSoFar() {
+  return {.opened = opened, .refused = refused};
 }
 
 Link::~Link() {
@@ -44,8 +55,13 @@ Answer Link::send(const std::string& method, const std::string& target, const st
   Answer answer;
   // A connection kept open may have been closed by the server meanwhile: then once more on a new one.
   for (int attempt = 0; attempt < 2 && answer.status == 0; ++attempt) {
-    if (socket_ < 0) socket_ = connectFrom(from_, port_);
-    if (socket_ < 0 || !exchange(bytes, answer)) close();
+    if (socket_ < 0 && (socket_ = connectFrom(from_, port_)) < 0) {
+      std::this_thread::sleep_for(backOff_);
+      backOff_ = std::min(2 * backOff_, kLongestBackOff);
+      break;
+    }
+    backOff_ = kFirstBackOff;
+    if (!exchange(bytes, answer)) close();
   }
   return answer;
 }

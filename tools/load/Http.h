@@ -2,6 +2,8 @@
 
 #include <netinet/in.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace load {
@@ -12,12 +14,20 @@ in_addr loopbackAddress(int group);
 /// Opens a connection to the port from `from`. -1 when it cannot.
 int connectFrom(in_addr from, int port);
 
+/// The connections that this process opened so far, and those that it could not open.
+struct Connections {
+  std::uint64_t opened = 0, refused = 0;
+};
+Connections connectionsSoFar();
+
 struct Answer {
   int status = 0;  ///< 0 when no answer came.
   std::string body;
 };
 
-/// One client's connection, kept open from one request to the next and opened again when the server closed it.
+/// One client's connection, kept open from one request to the next and opened again when the server closed it. When
+/// the server takes no connection, each request waits longer before it gives up, up to a second, so that clients
+/// that find no server do not spin.
 class Link {
 public:
   Link(int port, in_addr from) : port_(port), from_(from) {}
@@ -36,6 +46,9 @@ private:
   in_addr from_;
   int socket_ = -1;
   std::string buffer_;
+  std::chrono::milliseconds backOff_ = kFirstBackOff;
+
+  static constexpr std::chrono::milliseconds kFirstBackOff{50}, kLongestBackOff{1000};
 };
 
 /// Escapes a text for a URL or a form.

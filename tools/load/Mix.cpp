@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <random>
-#include <thread>
 
 #include "load/Calls.h"
 #include "wire/Account.h"
@@ -55,7 +54,7 @@ private:
   void playDay(int day);
   void pause() {
     const auto [shortest, longest] = time_.pauses;
-    std::this_thread::sleep_for(
+    time_.stop.waitFor(
         std::chrono::milliseconds(std::uniform_int_distribution(shortest.count(), longest.count())(random_)));
   }
   const Player& other() {
@@ -84,10 +83,11 @@ private:
 
 void Client::play() {
   // Most are in the middle of their game; one in ten starts it, over the first third of the run, and signs in.
-  std::this_thread::sleep_until(time_.start +
-                                (time_.end - time_.start) * std::uniform_real_distribution(0.0, 1.0 / 3)(random_));
+  const auto since = std::chrono::duration_cast<Clock::duration>((time_.end - time_.start) *
+                                                                 std::uniform_real_distribution(0.0, 1.0 / 3)(random_));
+  if (time_.stop.waitUntil(time_.start + since)) return;
   if (starts_) startGame();
-  for (int day = 0; Clock::now() < time_.end; ++day) playDay(day);
+  for (int day = 0; !time_.over(); ++day) playDay(day);
 }
 
 void Client::startGame() {

@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <thread>
 #include <vector>
 
 #include "load/Calls.h"
@@ -71,12 +70,12 @@ void Noises::tend(std::atomic<int>& cut) {
 }  // namespace
 
 void makeNoise(int idle, int slow, const std::vector<int>& ports, int firstGroup, Clock::time_point end,
-               std::atomic<int>& cut) {
+               const Stop& stop, std::atomic<int>& cut) {
   Noises noises(idle, slow, ports, firstGroup);
-  while (Clock::now() < end) noises.tend(cut);
+  while (Clock::now() < end && !stop.ordered()) noises.tend(cut);
 }
 
-void probe(const std::vector<int>& ports, in_addr from, Clock::time_point end, Latencies& latencies) {
+void probe(const std::vector<int>& ports, in_addr from, Clock::time_point end, const Stop& stop, Latencies& latencies) {
   do {
     for (const int port : ports) {
       Link link(port, from);
@@ -84,8 +83,7 @@ void probe(const std::vector<int>& ports, in_addr from, Clock::time_point end, L
             wire::path::fromRoot(wire::path::kClasses, wire::className::kAnnouncement), "",
             kKeys + "Connection: close\r\n");
     }
-    std::this_thread::sleep_for(100ms);
-  } while (Clock::now() < end);
+  } while (!stop.waitFor(100ms) && Clock::now() < end);
 }
 
 }  // namespace load

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -114,9 +115,29 @@ Servers::~Servers() {
   stop();
 }
 
+std::optional<std::string> Servers::ended() {
+  const std::scoped_lock lock(endedMutex_);
+  for (std::size_t index = 0; index < processes_.size(); ++index) {
+    int status = 0;
+    if (std::ranges::count(ended_, processes_[index]) > 0 || ::waitpid(processes_[index], &status, WNOHANG) <= 0) {
+      continue;
+    }
+    ended_.push_back(processes_[index]);
+    const std::string how = WIFSIGNALED(status) ? fmt::format("was killed by signal {}", WTERMSIG(status))
+                                                : fmt::format("ended with status {}", WEXITSTATUS(status));
+    return fmt::format("the server on port {} {} during the run", ports_[index], how);
+  }
+  return std::nullopt;
+}
+
 void Servers::stop() {
-  for (const pid_t process : processes_) ::kill(process, SIGTERM);
-  for (const pid_t process : processes_) ::waitpid(process, nullptr, 0);
+  const std::scoped_lock lock(endedMutex_);
+  for (const pid_t process : processes_) {
+    if (std::ranges::count(ended_, process) == 0) ::kill(process, SIGTERM);
+  }
+  for (const pid_t process : processes_) {
+    if (std::ranges::count(ended_, process) == 0) ::waitpid(process, nullptr, 0);
+  }
   processes_.clear();
   // What the servers logged, for whoever runs them; the last count of each is the whole of its.
   for (const auto& log : std::exchange(logs_, {})) {

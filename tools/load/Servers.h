@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ public:
   /// Stops them all, once.
   void stop();
 
+  /// What ended the first of them that has ended of itself, if one has: a run does not expect it.
+  std::optional<std::string> ended();
+
   /// The transactions of all of them that collided with another server's and ran again, as their logs tell once they
   /// have stopped.
   int collisions() const { return collisions_; }
@@ -48,6 +53,9 @@ private:
   double sumOf(const std::string& field) const;
 
   std::vector<pid_t> processes_;
+  /// Those that ended of themselves, and were waited for.
+  std::vector<pid_t> ended_;
+  std::mutex endedMutex_;
   std::vector<int> ports_;
   std::vector<std::filesystem::path> logs_;
   int collisions_ = 0;
