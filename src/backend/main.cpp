@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/Collisions.h"
 #include "backend/Server.h"
 
 namespace {
@@ -37,7 +38,6 @@ constexpr int kUsageError = 2;
 constexpr int kLargestHeapBlock = 1 << 20;
 /// How often the log tells of the transactions that collided with other servers', when there were new ones.
 constexpr timespec kCollisionsTold{.tv_sec = 60};
-constexpr const char* kCollisions = "tamberlo-backend: transactions that collided with another server's and ran again";
 
 template <class Number>
 Number numberOf(const std::string& text, const char* what) {
@@ -129,13 +129,12 @@ void serveUntilStopped(backend::ServerOptions options) {
   while (sigtimedwait(&stops, nullptr, &kCollisionsTold) < 0) {
     const std::uint64_t collisions = server.collisions();
     if (collisions == told) continue;
-    fmt::print(stderr, "{}: {} in the last minute, {} since the start\n", kCollisions, collisions - told, collisions);
+    fmt::print(stderr, "{}\n", backend::collisionsLine(collisions - told, "in the last minute", collisions));
     told = collisions;
   }
   if (shared) {
     const std::uint64_t collisions = server.collisions();
-    fmt::print(stderr, "{}: {} since the last report, {} since the start\n", kCollisions, collisions - told,
-               collisions);
+    fmt::print(stderr, "{}\n", backend::collisionsLine(collisions - told, "since the last report", collisions));
   }
 }
 

@@ -12,15 +12,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backend/Collisions.h"
+
 namespace load {
 namespace {
 
 constexpr double kKbPerMb = 1024;
-
-/// How a server's log begins its line on the transactions that collided with other servers' and ran again, which ends
-/// with the count since its start.
-constexpr std::string_view kCollisionLine = "tamberlo-backend: transactions that collided with another server's";
-constexpr std::string_view kSinceStart = " since the start";
 
 /// Starts the program with its standard output on a pipe, and its log in a file, and reads the port from its
 /// greeting.
@@ -145,10 +142,7 @@ void Servers::stop() {
     int count = 0;
     for (std::string line; std::getline(lines, line);) {
       std::cerr << line << '\n';
-      if (line.starts_with(kCollisionLine) && line.ends_with(kSinceStart)) {
-        line.resize(line.size() - kSinceStart.size());
-        count = std::stoi(line.substr(line.rfind(' ') + 1));
-      }
+      if (const auto total = backend::collisionsSinceStart(line)) count = static_cast<int>(*total);
     }
     collisions_ += count;
   }
