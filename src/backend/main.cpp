@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -35,7 +34,6 @@ Serves Tamberlo's accounts, game data and social network to any number of player
 )";
 
 constexpr int kUsageError = 2;
-constexpr int kLargestHeapBlock = 1 << 20;
 /// How often the log tells of the transactions that collided with other servers', when there were new ones.
 constexpr timespec kCollisionsTold{.tv_sec = 60};
 
@@ -117,9 +115,6 @@ void serveUntilStopped(backend::ServerOptions options) {
   sigaddset(&stops, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   allowConnections(options.connections);
-  // Each password hash takes 16 MiB for a moment: mapped apart, it goes back to the system when the hash ends, rather
-  // than staying with the heap of the thread that hashed.
-  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 
   const bool shared = !options.database.empty();
   const backend::Server server(std::move(options));

@@ -30,7 +30,8 @@ const unsigned char* bytesOf(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-// libsodium's scrypt gives the same keys as any other, in about three quarters of the time of OpenSSL's.
+// libsodium's scrypt gives the same keys as any other, in about three quarters of the time of OpenSSL's. It maps its
+// 16 MiB afresh for each hash, and gives them back to the system at the hash's end.
 std::string scrypt(std::string_view password, int cost, std::string_view salt) {
   static const bool ready = sodium_init() >= 0;
   Bytes key;
