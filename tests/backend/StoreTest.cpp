@@ -168,6 +168,19 @@ TEST_F(BackendStore, AWriteThatFailsAmongOthersThatShareItsCommitFailsAloneAndTh
   }
 }
 
+TEST_F(BackendStore, ALongRunOfWritesWithoutRowsInOneTransactionIsCommittedWhole) {
+  const auto store = Store::open(options);
+  constexpr int kWrites = 20'000;
+  store->transaction([&] {
+    for (int write = 0; write < kWrites; ++write) {
+      store->run("INSERT INTO appliedUpdate (owner, requestId) VALUES ('ann', ?)", std::to_string(write));
+    }
+  });
+  std::vector<std::int64_t> counted;
+  store->read([&] { counted = store->all<std::int64_t>("SELECT count(*) FROM appliedUpdate WHERE owner = 'ann'"); });
+  EXPECT_EQ(counted, std::vector<std::int64_t>{kWrites});
+}
+
 TEST_F(BackendStore, AnOlderServersDatabaseIsBroughtUpToDateWithAllItKept) {
   if (onPostgresql()) GTEST_SKIP() << "older servers kept their database in SQLite alone";
   options.dataFolder = folder / "old";

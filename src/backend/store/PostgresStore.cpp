@@ -13,6 +13,8 @@ namespace {
 /// Transactions that one server runs at once: each waits for the database at every statement, and several keep it
 /// busy.
 constexpr std::size_t kWriters = 4;
+/// The most statements that give no rows sent on one connection before their answers are read.
+constexpr std::size_t kMostUnsettled = 100;
 /// How often a transaction that keeps colliding with others is tried before its request fails.
 constexpr int kMostAttempts = 16;
 /// Held by the server that brings the schema up to date.
@@ -165,18 +167,16 @@ void PostgresStore::Link::drop(const std::string& reason) {
   throw std::runtime_error(fmt::format("the connection to the database failed: {}", reason));
 }
 
-std::string PostgresStore::Link::nameFor(const std::string& sql) {
-  if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
-  std::string name = fmt::format("statement{}", ++statementsNamed_);
-  prepared_.emplace(sql, name);
-  return name;
+std::pair<std::string, bool> PostgresStore::Link::nameFor(const std::string& sql) {
+  const auto [found, fresh] = prepared_.try_emplace(sql);
+  if (fresh) found->second = fmt::format("statement{}", ++statementsNamed_);
+  return {found->second, fresh};
 }
 
 void PostgresStore::Link::send(const Statement& statement) {
   startPipeline();
-  const bool known = prepared_.contains(statement.sql);
-  const std::string name = nameFor(statement.sql);
-  if (!known) {
+  const auto [name, fresh] = nameFor(statement.sql);
+  if (fresh) {
     if (PQsendPrepare(handle(), name.c_str(), numbered(statement.sql).c_str(), 0, nullptr) != 1) {
       drop(PQerrorMessage(handle()));
     }
@@ -234,11 +234,17 @@ void PostgresStore::Link::rollBack() {
   PQclear(PQexec(handle(), "ROLLBACK"));
 }
 
-const std::string& PostgresStore::Link::prepared(const std::string& sql) {
-  if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
-  const std::string name = fmt::format("statement{}", ++statementsNamed_);
-  checked(PQprepare(handle(), name.c_str(), numbered(sql).c_str(), 0, nullptr), handle());
-  return prepared_.emplace(sql, name).first->second;
+std::string PostgresStore::Link::prepared(const std::string& sql) {
+  const auto [name, fresh] = nameFor(sql);
+  if (fresh) {
+    try {
+      checked(PQprepare(handle(), name.c_str(), numbered(sql).c_str(), 0, nullptr), handle());
+    } catch (...) {
+      prepared_.erase(sql);
+      throw;
+    }
+  }
+  return name;
 }
 
 PostgresStore::PostgresStore(std::string address)
@@ -304,7 +310,7 @@ void PostgresStore::read(const std::function<void()>& work) {
 
 std::vector<std::string> PostgresStore::fullScans(const std::string& sql) {
   if (!readsRows(sql)) return {};
-  const std::string& name = own_.prepared(sql);
+  const std::string name = own_.prepared(sql);
   PGconn* connection = own_.handle();
   const Result description = checked(PQdescribePrepared(connection, name.c_str()), connection);
   std::vector<std::string> nulls(PQnparams(description.get()), "NULL");
@@ -330,8 +336,9 @@ void PostgresStore::settle() {
 void PostgresStore::perform(const Statement& statement, const std::function<void(const Row&)>& onRow) {
   Link& on = link();
   on.send(statement);
-  // A transaction's end, or its next statement that gives rows, waits for it.
-  if (!onRow && &on == writers_.lent()) return;
+  // A transaction's end, or its next statement that gives rows, waits for it; or the last of a long run of them, so
+  // that neither the answers waiting here nor the statements waiting at the database grow without end.
+  if (!onRow && &on == writers_.lent() && on.unsettled() < kMostUnsettled) return;
   const Result result = on.settle();
   if (!onRow) return;
   auto names = std::make_shared<std::vector<std::string>>();

@@ -63,7 +63,9 @@ private:
     /// Ends a transaction that failed, quietly.
     void rollBack();
     /// The name under which the statement is prepared on this connection, waiting for it there.
-    const std::string& prepared(const std::string& sql);
+    std::string prepared(const std::string& sql);
+    /// The statements sent that are not answered yet.
+    std::size_t unsettled() const { return sent_.size(); }
     pg_conn* handle() const { return connection_.get(); }
 
   private:
@@ -79,7 +81,8 @@ private:
     /// The connection, closed after a failure that left it in an unknown state, is opened again at the next
     /// `keepUp`.
     [[noreturn]] void drop(const std::string& reason);
-    std::string nameFor(const std::string& sql);
+    /// The name of the statement on this connection, and whether it is new there, to be prepared.
+    std::pair<std::string, bool> nameFor(const std::string& sql);
 
     std::string address_;
     std::unique_ptr<pg_conn, Closer> connection_;
