@@ -117,15 +117,11 @@ void PostgresStore::ResultCloser::operator()(pg_result* result) const {
   PQclear(result);
 }
 
-namespace {
-
-PostgresStore::Result checked(PGresult* answer, PGconn* connection) {
-  PostgresStore::Result result(answer);
+PostgresStore::Result PostgresStore::checked(PGresult* answer, PGconn* connection) {
+  Result result(answer);
   if (result && succeeded(result.get())) return result;
   std::rethrow_exception(failureOf(result.get(), connection));
 }
-
-}  // namespace
 
 PostgresStore::Link::Link(std::string address) : address_(std::move(address)) {
   connect();

@@ -18,12 +18,6 @@ namespace backend {
 /// wait to go with the next one that does, or with its end, so that each wait for the database serves several.
 class PostgresStore : public Store {
 public:
-  struct ResultCloser {
-    void operator()(pg_result* result) const;
-  };
-  /// An answer of the database.
-  using Result = std::unique_ptr<pg_result, ResultCloser>;
-
   /// `address` is a libpq connection URI such as "postgresql://user@host/tamberlo". What it leaves out comes from
   /// the environment (PGHOST, PGPASSWORD and the like) or ~/.pgpass.
   explicit PostgresStore(std::string address);
@@ -41,6 +35,15 @@ protected:
   void perform(const Statement& statement, const std::function<void(const Row&)>& onRow) override;
 
 private:
+  struct ResultCloser {
+    void operator()(pg_result* result) const;
+  };
+  /// An answer of the database.
+  using Result = std::unique_ptr<pg_result, ResultCloser>;
+
+  /// The answer, or else its failure thrown.
+  static Result checked(pg_result* answer, pg_conn* connection);
+
   /// One connection, with the statements prepared on it.
   class Link {
   public:
