@@ -345,6 +345,36 @@ FirstChanges firstChanges(std::span<const Triangle> triangles, const std::vector
   return first;
 }
 
+/// What changed in two lists, tile by tile, and how their triangles pair up.
+struct Changes {
+  FirstChanges old, now;
+  const std::vector<std::size_t>& newAt;
+  /// For each tile, how many of the new list's triangles its pixels under what moves would hold.
+  const std::vector<std::size_t>& keptNew;
+};
+
+bool isBefore(std::size_t change, std::size_t count) {
+  return change != kNone && change < count;
+}
+
+/// How many of the new list's triangles a tile's pixels under what moves hold, if any. They are kept where the
+/// triangles that they hold are all as they were, and their count is taken to the new list. What changed under what
+/// hides it whole among them does not show in them.
+std::size_t keptAfter(std::size_t depth, std::size_t tile, const Changes& changes) {
+  if (depth == kNone) return kNone;
+  const bool isKept =
+      !isBefore(changes.old.kept[tile], depth) && !isBefore(changes.now.kept[tile], changes.keptNew[tile]);
+  return isKept ? changes.keptNew[tile] : kNone;
+}
+
+/// For a tile whose pixels under what moves are drawn anew: under the first triangle that changed there where it
+/// shows, in the new list.
+std::size_t depthToDrawFrom(std::size_t tile, const Changes& changes) {
+  const std::size_t old = changes.old.shown[tile];
+  const std::size_t depth = std::min(changes.now.shown[tile], old == kNone ? kNone : changes.newAt[old]);
+  return depth == kNone ? 0 : depth;
+}
+
 }  // namespace
 
 double Redraw::area() const {
@@ -353,15 +383,17 @@ double Redraw::area() const {
   return sum;
 }
 
-Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size, const IsOpaque& isOpaque) {
-  const Grid grid(size);
-  if (size_ != size || depths_.size() != grid.count()) {
-    size_ = size;
-    depths_.assign(grid.count(), kNone);
-  }
-  const auto old = trianglesOf(before), now = trianglesOf(after);
-  // What came or went in one place shifts all that follows, so the equal start and the equal end of the two are
-  // found first.
+namespace {
+
+/// How the triangles of two lists pair up: which of each changed, and for each count of the old list's first
+/// triangles, how many of the new list's are before the same place.
+struct Pairing {
+  std::vector<bool> oldChanged, newChanged;
+  std::vector<std::size_t> newAt;
+};
+
+/// The counts of triangles that two lists begin with, and end with, that are equal.
+std::pair<std::size_t, std::size_t> equalEnds(std::span<const Triangle> old, std::span<const Triangle> now) {
   std::size_t start = 0;
   while (start < old.size() && start < now.size() && old[start] == now[start]) ++start;
   std::size_t end = 0;
@@ -369,12 +401,31 @@ Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size,
          old[old.size() - 1 - end] == now[now.size() - 1 - end]) {
     ++end;
   }
+  return {start, end};
+}
 
-  // Between them, each triangle is paired with the next equal one a few triangles on, so that a picture that gains or
-  // loses a triangle does not count all that follows it as changed. `newAt` tells, for each count of the old list's
-  // first triangles, how many of the new list's are before the same place.
-  std::vector<bool> oldChanged(old.size()), newChanged(now.size());
-  std::vector<std::size_t> newAt(old.size() + 1);
+/// The fewest triangles of each list passed over from `i` and `j` before an equal pair, or one on each side where
+/// none is near.
+std::pair<std::size_t, std::size_t> passedBeforeEqual(std::span<const Triangle> old, std::span<const Triangle> now,
+                                                      std::size_t i, std::size_t j, std::size_t oldEnd,
+                                                      std::size_t newEnd) {
+  for (std::size_t reach = 1; reach <= kLookAhead; ++reach) {
+    for (std::size_t inOld = 0; inOld <= reach; ++inOld) {
+      const std::size_t inNew = reach - inOld;
+      if (i + inOld < oldEnd && j + inNew < newEnd && old[i + inOld] == now[j + inNew]) return {inOld, inNew};
+    }
+  }
+  return {std::min<std::size_t>(1, oldEnd - i), std::min<std::size_t>(1, newEnd - j)};
+}
+
+Pairing pairUp(std::span<const Triangle> old, std::span<const Triangle> now) {
+  // What came or went in one place shifts all that follows, so the equal start and the equal end of the two are
+  // found first. Between them, each triangle is paired with the next equal one a few triangles on, so that a picture
+  // that gains or loses a triangle does not count all that follows it as changed.
+  const auto [start, end] = equalEnds(old, now);
+  Pairing pairing{std::vector<bool>(old.size()), std::vector<bool>(now.size()),
+                  std::vector<std::size_t>(old.size() + 1)};
+  auto& newAt = pairing.newAt;
   for (std::size_t i = 0; i <= start; ++i) newAt[i] = i;
   const std::size_t oldEnd = old.size() - end, newEnd = now.size() - end;
   for (std::size_t i = start, j = start; i < oldEnd || j < newEnd;) {
@@ -382,65 +433,67 @@ Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size,
       newAt[++i] = ++j;
       continue;
     }
-    // The fewest triangles passed over before an equal pair, or one on each side where none is near.
-    std::size_t passedOld = std::min<std::size_t>(1, oldEnd - i), passedNew = std::min<std::size_t>(1, newEnd - j);
-    bool isFound = false;
-    for (std::size_t reach = 1; reach <= kLookAhead && !isFound; ++reach) {
-      for (std::size_t inOld = 0; inOld <= reach && !isFound; ++inOld) {
-        const std::size_t inNew = reach - inOld;
-        isFound = i + inOld < oldEnd && j + inNew < newEnd && old[i + inOld] == now[j + inNew];
-        if (isFound) passedOld = inOld, passedNew = inNew;
-      }
-    }
-    for (std::size_t k = 0; k < passedOld; ++k) oldChanged[i + k] = true, newAt[i + k + 1] = j;
-    for (std::size_t k = 0; k < passedNew; ++k) newChanged[j + k] = true;
+    const auto [passedOld, passedNew] = passedBeforeEqual(old, now, i, j, oldEnd, newEnd);
+    for (std::size_t k = 0; k < passedOld; ++k) pairing.oldChanged[i + k] = true, newAt[i + k + 1] = j;
+    for (std::size_t k = 0; k < passedNew; ++k) pairing.newChanged[j + k] = true;
     i += passedOld, j += passedNew;
     newAt[i] = j;
   }
   for (std::size_t i = oldEnd; i <= old.size(); ++i) newAt[i] = i - old.size() + now.size();
-  for (std::size_t i = 0; i < now.size(); ++i) newChanged[i] = newChanged[i] || showsChangedLayer(now[i]);
+  for (std::size_t i = 0; i < now.size(); ++i)
+    pairing.newChanged[i] = pairing.newChanged[i] || showsChangedLayer(now[i]);
+  return pairing;
+}
+
+/// Tiles grouped by the count of triangles under what moves that they are drawn from.
+using TilesByDepth = std::map<std::size_t, Tiles>;
+
+Tiles& tilesAt(TilesByDepth& groups, std::size_t depth, const Grid& grid) {
+  return groups.try_emplace(depth, grid).first->second;
+}
+
+void addAreas(const TilesByDepth& groups, std::vector<RedrawnPart>& parts) {
+  for (const auto& [depth, tiles] : groups) {
+    for (const Box& area : tiles.areas()) parts.push_back({area, depth});
+  }
+}
+
+}  // namespace
+
+Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size, const IsOpaque& isOpaque) {
+  const Grid grid(size);
+  if (size_ != size || depths_.size() != grid.count()) {
+    size_ = size;
+    depths_.assign(grid.count(), kNone);
+  }
+  const auto old = trianglesOf(before), now = trianglesOf(after);
+  const Pairing pairing = pairUp(old, now);
 
   // How many triangles the pixels under what moves hold, tile by tile, in each list.
   std::vector<std::size_t> keptOld(grid.count(), kNone), keptNew(grid.count(), kNone);
   for (std::size_t tile = 0; tile < grid.count(); ++tile) {
-    if (depths_[tile] != kNone) keptOld[tile] = depths_[tile], keptNew[tile] = newAt[depths_[tile]];
+    if (depths_[tile] != kNone) keptOld[tile] = depths_[tile], keptNew[tile] = pairing.newAt[depths_[tile]];
   }
   Tiles changed(grid);
-  const Covers oldCovers = markSeen(old, oldChanged, isOpaque, keptOld, changed, grid);
-  const Covers newCovers = markSeen(now, newChanged, isOpaque, keptNew, changed, grid);
+  const Covers oldCovers = markSeen(old, pairing.oldChanged, isOpaque, keptOld, changed, grid);
+  const Covers newCovers = markSeen(now, pairing.newChanged, isOpaque, keptNew, changed, grid);
+  const Changes changes{firstChanges(old, pairing.oldChanged, grid, oldCovers),
+                        firstChanges(now, pairing.newChanged, grid, newCovers), pairing.newAt, keptNew};
 
-  // Where the triangles that the pixels under what moves hold are all as they were, those pixels are kept, and their
-  // count is taken to the new list. What changed under what hides it whole among them does not show in them.
-  const auto firstOld = firstChanges(old, oldChanged, grid, oldCovers);
-  const auto firstNew = firstChanges(now, newChanged, grid, newCovers);
-  const auto inNew = [&](std::size_t count) { return newAt[count]; };
   Redraw redraw;
-  std::map<std::size_t, Tiles> frame, under;
-  const auto tilesAt = [&](std::map<std::size_t, Tiles>& groups, std::size_t depth) -> Tiles& {
-    return groups.try_emplace(depth, grid).first->second;
-  };
-  const auto isBefore = [](std::size_t change, std::size_t count) { return change != kNone && change < count; };
+  TilesByDepth frame, under;
   for (std::size_t tile = 0; tile < grid.count(); ++tile) {
     std::size_t& depth = depths_[tile];
-    if (depth != kNone) {
-      const bool isKept = !isBefore(firstOld.kept[tile], depth) && !isBefore(firstNew.kept[tile], keptNew[tile]);
-      depth = isKept ? keptNew[tile] : kNone;
-    }
+    depth = keptAfter(depth, tile, changes);
     if (!changed.isMarked(tile)) continue;
     if (depth == kNone) {
-      // Under the first triangle that changed there where it shows, in the new list.
-      depth = std::min(firstNew.shown[tile], firstOld.shown[tile] == kNone ? kNone : inNew(firstOld.shown[tile]));
-      if (depth == kNone) depth = 0;
-      if (depth > 0) tilesAt(under, depth).mark(tile);
+      depth = depthToDrawFrom(tile, changes);
+      if (depth > 0) tilesAt(under, depth, grid).mark(tile);
     }
-    tilesAt(frame, depth).mark(tile);
+    tilesAt(frame, depth, grid).mark(tile);
   }
-  for (const auto& [depth, tiles] : under) {
-    for (const Box& area : tiles.areas()) redraw.under.push_back({area, depth});
-  }
-  for (const auto& [depth, tiles] : frame) {
-    for (const Box& area : tiles.areas()) redraw.frame.push_back({area, depth});
-  }
+  addAreas(under, redraw.under);
+  addAreas(frame, redraw.frame);
   return redraw;
 }
 
