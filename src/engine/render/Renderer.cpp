@@ -23,6 +23,9 @@ constexpr Millis kUnusedKept = 20s;
 // many times its size. A layer that has not changed for a second is copied once into a plain texture.
 constexpr long kFramesBeforeStill = 60;
 
+// What is seen through a picture is counted in cells of this many texels square.
+constexpr int kCell = 4;
+
 SDL_BlendMode blendModeOf(Composite composite) {
   const auto mode = [](SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor targetAlpha) {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, targetAlpha,
@@ -48,6 +51,18 @@ Box boundsOf(const DrawList& list, std::size_t first, int count) {
   return box;
 }
 
+/// Takes a function of GL, or of a library, from its address. False where there is none.
+template <class Function>
+bool loaded(Function& function, void* address) {
+  function = reinterpret_cast<Function>(address);
+  return function != nullptr;
+}
+
+template <class Function>
+bool loadGl(Function& function, const char* name) {
+  return loaded(function, SDL_GL_GetProcAddress(name));
+}
+
 SdlPtr<SDL_Texture> createTexture(SDL_Renderer& renderer, int access, int width, int height) {
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -66,25 +81,18 @@ struct Renderer::FramebufferCopy {
   PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
   PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
   void(APIENTRY* copyTexSubImage2D)(GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei) = nullptr;
+  bool isWorking = false;
 
   explicit FramebufferCopy(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return;
-    const auto load = [](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
-    };
-    load(getIntegerv, "glGetIntegerv");
-    load(isEnabled, "glIsEnabled");
-    load(enable, "glEnable");
-    load(disable, "glDisable");
-    load(bindFramebuffer, "glBindFramebuffer");
-    load(blitFramebuffer, "glBlitFramebuffer");
-    load(copyTexSubImage2D, "glCopyTexSubImage2D");
+    isWorking = loadGl(getIntegerv, "glGetIntegerv") && loadGl(isEnabled, "glIsEnabled") &&
+                loadGl(enable, "glEnable") && loadGl(disable, "glDisable") &&
+                loadGl(bindFramebuffer, "glBindFramebuffer") && loadGl(blitFramebuffer, "glBlitFramebuffer") &&
+                loadGl(copyTexSubImage2D, "glCopyTexSubImage2D");
   }
 
-  bool works() const {
-    return getIntegerv && isEnabled && enable && disable && bindFramebuffer && blitFramebuffer && copyTexSubImage2D;
-  }
+  bool works() const { return isWorking; }
 
   /// From the canvas, which is the target, onto the window.
   void operator()(SDL_Renderer& renderer, SDL_Texture& canvas, int width, int height) const {
@@ -181,8 +189,7 @@ private:
   bool fromEgl() {
     eglLibrary = SDL_LoadObject("libEGL.so.1");
     const auto load = [this](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(eglLibrary, name));
-      return function != nullptr;
+      return loaded(function, SDL_LoadFunction(eglLibrary, name));
     };
     PFNEGLGETCURRENTCONTEXTPROC currentContext = nullptr;
     PFNEGLGETCURRENTDISPLAYPROC currentDisplay = nullptr;
@@ -216,17 +223,13 @@ private:
   }
 
   void fromGlx() {
-    const auto load = [](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
-      return function != nullptr;
-    };
     void* (*currentDisplay)() = nullptr;
     void* (*currentContext)() = nullptr;
     int (*queryContext)(void*, void*, int, int*) = nullptr;
     const char* (*queryExtensions)(void*, int) = nullptr;
-    if (!load(currentContext, "glXGetCurrentContext") || !load(currentDisplay, "glXGetCurrentDisplay") ||
-        !load(glxCurrentDrawable, "glXGetCurrentDrawable") || !load(glxQueryDrawable, "glXQueryDrawable") ||
-        !load(queryContext, "glXQueryContext") || !load(queryExtensions, "glXQueryExtensionsString") ||
+    if (!loadGl(currentContext, "glXGetCurrentContext") || !loadGl(currentDisplay, "glXGetCurrentDisplay") ||
+        !loadGl(glxCurrentDrawable, "glXGetCurrentDrawable") || !loadGl(glxQueryDrawable, "glXQueryDrawable") ||
+        !loadGl(queryContext, "glXQueryContext") || !loadGl(queryExtensions, "glXQueryExtensionsString") ||
         !currentContext()) {
       return;
     }
@@ -238,7 +241,7 @@ private:
     if (names(extensions, "GLX_EXT_buffer_age")) {
       kind = Kind::glxAge;
     } else if (drawsInSoftware() && names(extensions, "GLX_MESA_copy_sub_buffer") &&
-               load(glxCopySubBuffer, "glXCopySubBufferMESA")) {
+               loadGl(glxCopySubBuffer, "glXCopySubBufferMESA")) {
       kind = Kind::copiedParts;
     }
   }
@@ -573,7 +576,6 @@ SDL_Texture* Renderer::textureOf(const TextureRef& reference) {
 }
 
 void Renderer::countSeeThrough(const Bitmap& bitmap, Variant& variant) {
-  constexpr int kCell = 4;
   variant.width = bitmap.width, variant.height = bitmap.height;
   variant.columns = (bitmap.width + kCell - 1) / kCell, variant.rows = (bitmap.height + kCell - 1) / kCell;
   const auto stride = static_cast<std::size_t>(variant.columns) + 1;
@@ -609,7 +611,6 @@ bool Renderer::isOpaque(const TextureRef& texture, const Box& region) const {
   if (variant.seeThrough.empty()) return false;
   // Smooth scaling reads the two texels whose centres lie on either side of a sample, and one alone at its centre,
   // give or take a weight too small to show.
-  constexpr int kCell = 4;
   constexpr double kNegligible = 1e-3;
   const auto first = [](double at, int size) {
     return std::clamp(static_cast<int>(std::floor(at * size - 0.5 + kNegligible)), 0, size - 1) / kCell;

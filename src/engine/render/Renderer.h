@@ -4,11 +4,13 @@
 
 #include "engine/assets/Bitmap.h"
 #include "engine/base/Clock.h"
-#include "engine/render/Damage.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
+
+struct Redraw;
+struct RedrawnPart;
 
 /// Hands a painter's batches to SDL, and keeps the textures that they need.
 class Renderer {
