@@ -439,6 +439,23 @@ TEST_F(Drawing, AGroupCanStandByItsChildrensBounds) {
   EXPECT_EQ(group.anchoredOnChildren(anchor::bottomRight).contentBounds(), (Box{10, 10, 50, 50}));
 }
 
+/// Counts how often it is asked for its bounds.
+class CountedRectangle : public Rectangle {
+public:
+  using Rectangle::Rectangle;
+  Box localBounds() const override { return ++asked, Rectangle::localBounds(); }
+  mutable int asked = 0;
+};
+
+TEST_F(Drawing, AGroupAsksItsChildrenForTheirBoundsOnlyOnce) {
+  Group* inner = &root.add<Group>();
+  for (int depth = 0; depth < 16; ++depth) inner = &inner->add<Group>().at(1, 0);
+  auto& spot = inner->add<CountedRectangle>(Vec2{10, 10});
+  EXPECT_EQ(root.children().front()->contentBounds(), (Box{11, -5, 21, 5}));
+  // Once for its size and once for where its anchor puts it, however deep it lies.
+  EXPECT_EQ(spot.asked, 2);
+}
+
 TEST_F(Drawing, WhatIsMissingIsReportedAndNoPathLeavesTheAssets) {
   std::vector<std::string> missing;
   stage.assets.missing.connect(root, [&](const std::string& name) { missing.push_back(name); });

@@ -31,8 +31,10 @@ Box Group::localBounds() const {
   if (clip) return *clip;
   std::optional<Box> bounds;
   for (const auto& child : children_) {
-    if (child->localBounds().size() == Vec2{}) continue;
-    const Box box = child->boundsInParent();
+    // Asked once, or a tree would ask its deepest children twice for every group above them.
+    const Box local = child->localBounds();
+    if (local.size() == Vec2{}) continue;
+    const Box box = child->toParent()(local);
     bounds = bounds.value_or(box).united(box);
   }
   return bounds.value_or(Box{});
