@@ -255,6 +255,24 @@ TEST_F(Drawing, WhatLiesBetweenTwoChangesIsNotDrawnAgain) {
   for (const Vec2 pixel : {Vec2{50, 50}, {20, 70}, {80, 20}}) EXPECT_FALSE(isDrawnAgain(pixel)) << pixel.x;
 }
 
+TEST_F(Drawing, WhatFollowsManyPicturesThatWentIsNotDrawnAgain) {
+  root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
+  auto& crowd = root.add<Group>();
+  for (int i = 0; i < 10; ++i) crowd.add<Rectangle>(Vec2{4, 4}, Color{1, 0, 0}).at(10 + i * 5, 10);
+  root.add<Rectangle>(Vec2{200, 200}, Color{0, 0, 0, 0.3});
+  auto& last = root.add<Rectangle>(Vec2{10, 10}, Color{0, 0, 1}).at(70, 70);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+
+  // Ten pictures go and one comes in their place, early in the frame, and a move late in it.
+  crowd.removeChildren();
+  crowd.add<Rectangle>(Vec2{4, 4}, kWhite).at(12, 10);
+  last.at(72, 70);
+  EXPECT_TRUE(window->show(stage));
+  for (const Vec2 pixel : {Vec2{12, 10}, {76, 74}}) EXPECT_TRUE(isDrawnAgain(pixel)) << pixel.x;
+  for (const Vec2 pixel : {Vec2{50, 50}, {20, 70}, {80, 20}}) EXPECT_FALSE(isDrawnAgain(pixel)) << pixel.x;
+}
+
 TEST_F(Drawing, WhatASolidPictureHidesIsNotDrawnAgain) {
   root.add<Rectangle>(Vec2{200, 200}, Color::gray(0.3));
   auto& hiddenSpot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(30, 30);
@@ -372,6 +390,14 @@ TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
          tiles.add<Rectangle>(Vec2{6, 6}, Color{0, 0, 1}).at(40, 60).toBack();
        }},
       {"one fewer", [&] { tiles.children().back()->remove(); }},
+      {"many more in the middle",
+       [&] {
+         for (int i = 0; i < 12; ++i) tiles.add<Rectangle>(Vec2{3, 3}, Color{1, 1, 0}).at(30 + i * 4, 66).toBack();
+       }},
+      {"many fewer",
+       [&] {
+         for (int i = 0; i < 12; ++i) tiles.children().front()->remove();
+       }},
       {"under a mask",
        [&] {
          cloth.fill = Color{0, 0, 1};

@@ -15,8 +15,10 @@ namespace {
 constexpr int kTile = 16;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// How far on a triangle's equal is looked for in the other list.
+// How far on a triangle's equal is looked for in the other list, and how many triangles that came or went together are
+// passed over at most to find the next pair.
 constexpr std::size_t kLookAhead = 8;
+constexpr std::size_t kLongestRun = 64;
 
 /// A triangle with what fills it.
 struct Triangle {
@@ -414,6 +416,12 @@ std::pair<std::size_t, std::size_t> passedBeforeEqual(std::span<const Triangle> 
       const std::size_t inNew = reach - inOld;
       if (i + inOld < oldEnd && j + inNew < newEnd && old[i + inOld] == now[j + inNew]) return {inOld, inNew};
     }
+  }
+  // A picture of many triangles that came or went, or that one of fewer or more stands in for, is passed over whole,
+  // or all that follows it would be paired with what lies beside it.
+  for (std::size_t run = kLookAhead + 1; run <= kLongestRun; ++run) {
+    if (j + run < newEnd && old[i] == now[j + run]) return {0, run};
+    if (i + run < oldEnd && old[i + run] == now[j]) return {run, 0};
   }
   return {std::min<std::size_t>(1, oldEnd - i), std::min<std::size_t>(1, newEnd - j)};
 }
