@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "sqlite/Fields.h"
 
@@ -165,6 +166,18 @@ inline constexpr std::string_view kIncrement = "Increment";
 inline constexpr std::string_view kAmount = "amount";
 inline constexpr std::string_view kAddUnique = "AddUnique";
 inline constexpr std::string_view kObjects = "objects";
+
+/// The change that adds `amount` to a member, in the JSON type of the side that sends it.
+template <class Json>
+Json increment(Json amount) {
+  return {{kOperation, kIncrement}, {kAmount, std::move(amount)}};
+}
+
+/// The change that adds to a list the `objects` that it lacks.
+template <class Json>
+Json addUnique(Json objects) {
+  return {{kOperation, kAddUnique}, {kObjects, std::move(objects)}};
+}
 }  // namespace change
 
 /// What a sign-up sends beside the account's members: the password, of which the server keeps only a hash.

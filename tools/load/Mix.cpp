@@ -29,11 +29,6 @@ std::string session(const Player& player) {
   return "X-Parse-Session-Token: " + player.session + "\r\n";
 }
 
-/// A change that adds `amount` to a member of the account.
-Json increment(int amount) {
-  return {{wire::change::kOperation, wire::change::kIncrement}, {wire::change::kAmount, amount}};
-}
-
 /// One player's game, on a connection of its own.
 class Client {
 public:
@@ -113,7 +108,8 @@ void Client::playDay(int day) {
            .dump(),
        kKeys + kJson + session(player_));
   pause();
-  const Json changes = {{accountMember("coin"), increment(120)}, {accountMember("userXp"), increment(800)}};
+  using wire::change::increment;
+  const Json changes = {{accountMember("coin"), increment(Json(120))}, {accountMember("userXp"), increment(Json(800))}};
   call("push", "PUT", fromRoot(kUsers, player_.id), changes.dump(),
        kKeys + kJson + session(player_) + fmt::format("X-Request-Id: {}-{}\r\n", player_.name, day));
   pause();

@@ -12,7 +12,8 @@ class DbManager;
 
 namespace soak {
 
-/// All that both the device and the backend keep of a player, as amounts by name. What is missing counts as 0.
+/// All that both the device and the backend keep of a player, as amounts by their names on the wire (`game::nameOf`).
+/// What is missing counts as 0.
 struct Progress {
   static Progress onDevice(game::DbManager& db);
   static Progress onBackend(const game::UserRecord& user, const std::vector<game::HighScore>& scores);
@@ -22,11 +23,5 @@ struct Progress {
 
   std::map<std::string, double> amounts;
 };
-
-/// The name of one of the account's amounts among a `Progress`'s, which is its name on the wire.
-template <class T>
-std::string nameOf(T game::UserRecord::*amount) {
-  return std::string(sqlite::wireName(amount));
-}
 
 }  // namespace soak

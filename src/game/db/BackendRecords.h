@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "game/db/Records.h"
@@ -16,6 +19,36 @@ namespace game {
 using wire::OwnedDeco;
 using wire::OwnedIngredient;
 using wire::SushiLevel;
+
+/// Where the saved game keeps a list that an account only adds to: a flag of a table's rows, raised on the row whose
+/// key is `keyPrefix` followed by an entry.
+struct FlagRows {
+  std::string_view table;
+  std::string_view flag;
+  std::string_view key;
+  std::string_view keyPrefix;
+  /// The rows that the backend's whole list stands for, whose flags go down before it is marked; empty where a list
+  /// that leaves an entry out says nothing of it.
+  std::string_view replaced;
+};
+
+/// A list of the account that a game only adds to, which the backend keeps as a set: its member in the record, its
+/// member on the wire, how the wire carries an entry and where the saved game keeps it.
+template <class Record, class Member>
+struct AddedList {
+  Member Record::*answered;
+  std::string_view wire;
+  /// The class of the objects whose `objectId`s the list holds, which the wire carries as pointers to them; empty
+  /// where it carries the entries as they are.
+  std::string_view pointerClass;
+  /// Nothing for a list that the saved game does not keep.
+  std::optional<FlagRows> kept;
+
+  constexpr auto field() const {
+    using namespace sqlite::field;
+    return sent(answered, wire, kRefusable | (pointerClass.empty() ? 0U : kPointerIds));
+  }
+};
 
 /// A player's account. Progress that the backend's answer lacks is absent, which is not the same as none.
 struct UserRecord {
@@ -60,28 +93,60 @@ struct UserRecord {
 #undef TAMBERLO_ANSWERED
   }
 
+  /// The lists that a game only adds to, each listed once: the sync's replay marks the saved game's rows after them,
+  /// and the bodies that add to them follow them.
+  static constexpr auto addedLists() {
+    using wire::accountMember;
+    return std::tuple{
+        AddedList{&UserRecord::learnedSushi, accountMember("learnedSushi"), "Sushi",
+                  FlagRows{"itemTable", "unlocked", "parseId", "", "itemId IN (SELECT itemId FROM dishes)"}},
+        AddedList{&UserRecord::dailyRewards, accountMember("dailyRewards"), "",
+                  FlagRows{"dailyRewardTable", "claimed", "rewardId", "reward_", ""}},
+        AddedList{&UserRecord::collectedInviteRewards, accountMember("collectedInviteRewards"), "", {}},
+    };
+  }
+
   static constexpr auto fieldList() {
     using namespace sqlite::field;
     using wire::accountMember;
-    return std::tuple_cat(
-        amountFields(),
-        std::tuple{
-            sent(&UserRecord::objectId, accountMember("objectId")),
-            sent(&UserRecord::username, accountMember("username")),
-            sent(&UserRecord::facebookId, accountMember("facebookId")),
-            sent(&UserRecord::firstName, accountMember("firstName")),
-            sent(&UserRecord::lastName, accountMember("lastName")),
-            sent(&UserRecord::learnedSushi, accountMember("learnedSushi"), kRefusable | kPointerIds),
-            sent(&UserRecord::sushiLevel, accountMember("sushiLevel"), kRefusable),
-            sent(&UserRecord::ownedIngredient, accountMember("ownedIngredient"), kRefusable),
-            sent(&UserRecord::ownedDeco, accountMember("ownedDeco"), kRefusable),
-            sent(&UserRecord::dailyRewards, accountMember("dailyRewards"), kRefusable),
-            sent(&UserRecord::currentCode, accountMember("currentCode"), kJsonText),
-            sent(&UserRecord::inviteFriends, accountMember("inviteFriends"), kLength),
-            sent(&UserRecord::collectedInviteRewards, accountMember("collectedInviteRewards"), kRefusable),
-        });
+    return std::tuple_cat(amountFields(),
+                          std::tuple{
+                              sent(&UserRecord::objectId, accountMember("objectId")),
+                              sent(&UserRecord::username, accountMember("username")),
+                              sent(&UserRecord::facebookId, accountMember("facebookId")),
+                              sent(&UserRecord::firstName, accountMember("firstName")),
+                              sent(&UserRecord::lastName, accountMember("lastName")),
+                              sent(&UserRecord::sushiLevel, accountMember("sushiLevel"), kRefusable),
+                              sent(&UserRecord::ownedIngredient, accountMember("ownedIngredient"), kRefusable),
+                              sent(&UserRecord::ownedDeco, accountMember("ownedDeco"), kRefusable),
+                              sent(&UserRecord::currentCode, accountMember("currentCode"), kJsonText),
+                              sent(&UserRecord::inviteFriends, accountMember("inviteFriends"), kLength),
+                          },
+                          std::apply([](const auto&... list) { return std::tuple{list.field()...}; }, addedLists()));
   }
 };
+
+/// The name on the wire of a member of the record, as `nameOf(&UserRecord::coin)`.
+template <class T>
+std::string nameOf(T UserRecord::*member) {
+  return std::string(sqlite::wireName(member));
+}
+
+constexpr void forEachAddedList(auto&& visit) {
+  std::apply([&](const auto&... list) { (visit(list), ...); }, UserRecord::addedLists());
+}
+
+/// The list that a member of the record holds, as `addedList(&UserRecord::dailyRewards)`.
+template <class Member>
+constexpr AddedList<UserRecord, Member> addedList(Member UserRecord::*answered) {
+  AddedList<UserRecord, Member> found{};
+  forEachAddedList([&](const auto& list) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(list)>, AddedList<UserRecord, Member>>) {
+      if (list.answered == answered) found = list;
+    }
+  });
+  return found;
+}
 
 /// What the player has right now of the account's lists, which the sign-up and each change set send whole.
 struct AccountLists {

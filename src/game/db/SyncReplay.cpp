@@ -1,12 +1,37 @@
 #include "game/db/SyncReplay.h"
 
+#include <fmt/format.h>
+
 #include "game/db/DbManager.h"
 
 namespace game {
 namespace {
 
-void markDrawn(DbManager& db, const std::vector<std::string>& objectIds) {
-  for (const auto& objectId : objectIds) db.run("UPDATE itemTable SET unlocked = 1 WHERE parseId = ?", objectId);
+/// Raises the flags of the entries' rows.
+template <class Entry>
+void mark(DbManager& db, const FlagRows& rows, const std::vector<Entry>& entries) {
+  const std::string update = fmt::format("UPDATE {} SET {} = 1 WHERE {} = ?", rows.table, rows.flag, rows.key);
+  for (const Entry& entry : entries) db.run(update, fmt::format("{}{}", rows.keyPrefix, entry));
+}
+
+template <class Entry>
+const std::vector<Entry>* entriesOf(const std::optional<std::vector<Entry>>& answered) {
+  return answered ? &*answered : nullptr;
+}
+
+template <class Entry>
+const std::vector<Entry>* entriesOf(const std::vector<Entry>& answered) {
+  return &answered;
+}
+
+/// Puts the backend's whole list in the place of the saved game's, where the saved game keeps it.
+void replaceList(DbManager& db, const auto& list, const UserRecord& user) {
+  const auto* entries = entriesOf(user.*list.answered);
+  if (!list.kept || !entries) return;
+  const FlagRows& rows = *list.kept;
+  if (!rows.replaced.empty())
+    db.run(fmt::format("UPDATE {} SET {} = 0 WHERE {}", rows.table, rows.flag, rows.replaced));
+  mark(db, rows, *entries);
 }
 
 void markLearned(DbManager& db, const std::vector<SushiLevel>& levels) {
@@ -61,10 +86,6 @@ void replaceBalances(DbSettings& settings, const UserRecord& user) {
 void replaceData(DbManager& db, const UserRecord& user) {
   const Transaction transaction(db);
   replaceBalances(db.dbSettings, user);
-  if (user.learnedSushi) {
-    db.run("UPDATE itemTable SET unlocked = 0 WHERE itemId IN (SELECT itemId FROM dishes)");
-    markDrawn(db, *user.learnedSushi);
-  }
   if (user.ownedIngredient) {
     db.run("UPDATE itemTable SET quantity = 0, inUse = 0, learned = 0, unlocked = 0 WHERE type = 'ingredient'");
     markOwned(db, *user.ownedIngredient);
@@ -78,15 +99,13 @@ void replaceData(DbManager& db, const UserRecord& user) {
     db.run("UPDATE itemTable SET learned = 0, curLevel = 1 WHERE itemId IN (SELECT itemId FROM dishes)");
     markLearned(db, *user.sushiLevel);
   }
-  for (const int day : user.dailyRewards) {
-    db.run("UPDATE dailyRewardTable SET claimed = 1 WHERE rewardId = 'reward_' || ?", day);
-  }
+  forEachAddedList([&](const auto& list) { replaceList(db, list, user); });
 }
 
 void applyChanges(DbManager& db, const ChangeSet& changes) {
   const Transaction transaction(db);
   forEachAmount([&](const auto& amount) { db.set(amount.kept, db.dbSettings.*amount.kept + changes.*amount.change); });
-  markDrawn(db, changes.newSushi);
+  mark(db, *addedList(&UserRecord::learnedSushi).kept, changes.newSushi);
   markOwned(db, changes.lists.ownedDeco);
   markOwned(db, changes.lists.ownedIngredient);
   for (const auto& [itemId, count] : changes.usedQuantity) raiseStock(db, itemId, count);

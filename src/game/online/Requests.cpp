@@ -25,26 +25,27 @@ namespace {
 
 using wire::accountMember;
 
-/// The name of a member of the user record.
-template <class T>
-std::string nameOf(T UserRecord::*member) {
-  return std::string(sqlite::wireName(member));
+/// The entries of a list that the account only adds to, as the wire carries them.
+template <class Member, class Entry>
+Json sentEntries(Member UserRecord::*member, const std::vector<Entry>& entries) {
+  const auto list = addedList(member);
+  Json sent = Json::array();
+  for (const Entry& entry : entries) {
+    if constexpr (std::is_same_v<Entry, std::string>) {
+      if (!list.pointerClass.empty()) {
+        sent.push_back(sentJson(wire::Pointer{.className = std::string(list.pointerClass), .objectId = entry}));
+        continue;
+      }
+    }
+    sent.push_back(entry);
+  }
+  return sent;
 }
 
-Json increment(Json amount) {
-  using namespace wire::change;
-  return {{kOperation, kIncrement}, {kAmount, std::move(amount)}};
-}
-
-Json addUnique(Json objects) {
-  using namespace wire::change;
-  return {{kOperation, kAddUnique}, {kObjects, std::move(objects)}};
-}
-
-Json dishPointers(const std::vector<std::string>& objectIds) {
-  Json pointers = Json::array();
-  for (const auto& id : objectIds) pointers.push_back(sentJson(wire::Pointer{.className = "Sushi", .objectId = id}));
-  return pointers;
+/// A change that adds the entries to a list of the account.
+template <class Member, class Entry>
+Json addedTo(Member UserRecord::*member, const std::vector<Entry>& entries) {
+  return {{nameOf(member), wire::change::addUnique(sentEntries(member, entries))}};
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ std::string signUpBody(const NewUser& user) {
   Json body{{nameOf(&UserRecord::username), user.credential.username},
             {wire::kPassword, user.credential.password},
             {accountMember("deviceId"), user.deviceId},
-            {nameOf(&UserRecord::learnedSushi), dishPointers(user.learnedSushi)}};
+            {nameOf(&UserRecord::learnedSushi), sentEntries(&UserRecord::learnedSushi, user.learnedSushi)}};
   body.update(sentJson(user.lists));
   forEachAmount([&](const auto& amount) { body[amount.wire] = user.amounts.*amount.sent; });
   return toText(body);
@@ -71,19 +72,19 @@ std::string facebookBody(const FacebookIdentity& identity) {
 
 std::string changeSetBody(const ChangeSet& changes) {
   Json body = sentJson(changes.lists);
-  body[nameOf(&UserRecord::learnedSushi)] = addUnique(dishPointers(changes.newSushi));
-  forEachAmount([&](const auto& amount) { body[amount.wire] = increment(changes.*amount.change); });
+  body.update(addedTo(&UserRecord::learnedSushi, changes.newSushi));
+  forEachAmount([&](const auto& amount) { body[amount.wire] = wire::change::increment(Json(changes.*amount.change)); });
   return toText(body);
 }
 
 std::string dailyRewardBody(const DailyRewardClaim& claim) {
-  Json body{{nameOf(&UserRecord::dailyRewards), addUnique(Json::array({claim.day}))}};
-  if (claim.balance) body[*claim.balance] = increment(claim.amount);
+  Json body = addedTo(&UserRecord::dailyRewards, std::vector{claim.day});
+  if (claim.balance) body[*claim.balance] = wire::change::increment(Json(claim.amount));
   return toText(body);
 }
 
 std::string inviteRewardBody(const std::string& inviteId) {
-  return toText({{nameOf(&UserRecord::collectedInviteRewards), addUnique(Json::array({inviteId}))}});
+  return toText(addedTo(&UserRecord::collectedInviteRewards, std::vector{inviteId}));
 }
 
 std::string versionBody(const std::string& versionJson) {
