@@ -1,6 +1,6 @@
 #pragma once
 
-// The server's records list their fields once, in `fieldList()` (sqlite/Fields.h): the column of each, and the name
+// The server's records list their fields once, in `fieldList()` (fields/Fields.h): the column of each, and the name
 // under which JSON shows it. The store reads and writes rows after that list, and `shown` gives the JSON.
 
 #include <optional>
@@ -15,9 +15,9 @@ namespace backend {
 /// How JSON shows a field, in its flags.
 namespace show {
 /// A time in seconds, as `recordDate` gives it.
-inline constexpr unsigned kRecordDate = 1U << 24U;
+inline constexpr unsigned kRecordDate = fields::kFirstShown;
 /// A time in seconds, as `graphDate` gives it.
-inline constexpr unsigned kGraphDate = 1U << 25U;
+inline constexpr unsigned kGraphDate = kRecordDate << 1U;
 /// Every field that has a name in JSON.
 inline constexpr unsigned kAll = ~0U;
 }  // namespace show
@@ -45,7 +45,7 @@ void putShown(Json& object, std::string_view name, const std::optional<T>& value
 template <class Record>
 Json shown(const Record& record, unsigned views = show::kAll) {
   Json object = Json::object();
-  sqlite::forEachField<Record>([&](const auto& field) {
+  fields::forEachField<Record>([&](const auto& field) {
     if (field.wire.empty() || (views != show::kAll && !field.has(views))) return;
     detail::putShown(object, field.wire, record.*field.member, field.flags);
   });

@@ -121,7 +121,7 @@ Json RestApi::query(const std::string& className, const Parameters& form) {
   if (className == wire::className::kHighScore) {
     using namespace wire::query;
     return queryHighScores(context_, parseObject(form[kWhere]),
-                           form[kInclude] == sqlite::wireName(&wire::HighScore<Json>::user));
+                           form[kInclude] == fields::wireName(&wire::HighScore<Json>::user));
   }
   throw Refusal::unknownPath();
 }
@@ -131,7 +131,7 @@ Json RestApi::call(const std::string& function, const Json& parameters, const st
   if (function == wire::function::kSubmitHighScore) {
     submitHighScores(context_, signedIn(user), listOf(parameters, wire::kStageResults));
   } else if (function == wire::function::kInviteFriends) {
-    accounts_.acceptInvitation(signedIn(user), textOf(parameters, sqlite::wireName(&wire::Invitation::inviteCode)));
+    accounts_.acceptInvitation(signedIn(user), textOf(parameters, fields::wireName(&wire::Invitation::inviteCode)));
   } else {
     throw Refusal::unknownPath();
   }

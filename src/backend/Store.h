@@ -33,9 +33,10 @@ using sqlite::Statement;
 /// The writes that take a column of a record, in the flags of its `fieldList()`.
 namespace part {
 /// The insert of a new row.
-inline constexpr unsigned kInserted = sqlite::field::kFirstPart;
+inline constexpr unsigned kInserted = fields::kFirstPart;
 /// The update of a row that has changed.
 inline constexpr unsigned kUpdated = kInserted << 1U;
+static_assert(kUpdated < fields::kFirstCheck);
 }  // namespace part
 
 /// "INSERT INTO table (a, b) VALUES (?, ?)" with the columns, and then `rest`, such as "RETURNING id".

@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 using Phase = SocialLogin::Phase;
-using sqlite::wireName;
+using fields::wireName;
 
 const std::string kTo(wireName(&wire::RequestForm::to));
 const std::string kMessage(wireName(&wire::RequestForm::message));

@@ -1,7 +1,7 @@
 #pragma once
 
 // An account as the game and its server exchange it: the members of its JSON, and the records in its lists, each
-// listed once with its name on the wire (sqlite/Fields.h). The game reads and writes them, and the server checks and
+// listed once with its name on the wire (fields/Fields.h). The game reads and writes them, and the server checks and
 // shows them, after these lists.
 
 #include <string>
@@ -9,12 +9,12 @@
 #include <tuple>
 #include <utility>
 
-#include "sqlite/Fields.h"
+#include "fields/Fields.h"
 
 namespace wire {
 
 /// A number from 0 to `kHighestDishLevel`, which every game can read, in the flags of a field.
-inline constexpr unsigned kDishLevel = 1U << 20U;
+inline constexpr unsigned kDishLevel = fields::kFirstCheck;
 inline constexpr int kHighestDishLevel = 1000;
 
 /// A reference to a record of a class, such as a dish.
@@ -24,7 +24,7 @@ struct Pointer {
   std::string objectId;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&Pointer::type, "__type", kRequired), sent(&Pointer::className, "className", kRequired),
                       sent(&Pointer::objectId, "objectId", kRequired)};
   }
@@ -39,7 +39,7 @@ struct OwnedIngredient {
   bool operator==(const OwnedIngredient&) const = default;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&OwnedIngredient::id, "id", kRequired), sent(&OwnedIngredient::q, "q", kRequired),
                       sent(&OwnedIngredient::inUse, "inUse", kFlagAsNumber)};
   }
@@ -52,7 +52,7 @@ struct OwnedDeco {
   bool operator==(const OwnedDeco&) const = default;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&OwnedDeco::itemId, "itemId", kRequired), sent(&OwnedDeco::inUse, "inUse", kFlagAsNumber)};
   }
 };
@@ -65,7 +65,7 @@ struct SushiLevel {
   bool operator==(const SushiLevel&) const = default;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&SushiLevel::objectId, "objectId", kRequired),
                       sent(&SushiLevel::level, "level", kDishLevel)};
   }
@@ -153,7 +153,7 @@ struct Failure {
   std::string error;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&Failure::code, "code", kRequired), sent(&Failure::error, "error")};
   }
 };
@@ -191,7 +191,7 @@ struct IdentityClaim {
   std::string expirationDate;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&IdentityClaim::id, "id"), sent(&IdentityClaim::accessToken, "access_token"),
                       sent(&IdentityClaim::expirationDate, "expiration_date")};
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the game and its server say to each other about play: the results that the game sends, the leaderboards'
-// rows, and the parameters of the server's functions, each listed once with its names (sqlite/Fields.h).
+// rows, and the parameters of the server's functions, each listed once with its names (fields/Fields.h).
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "sqlite/Fields.h"
+#include "fields/Fields.h"
 
 namespace wire {
 
@@ -24,7 +24,7 @@ struct StageResult {
   std::optional<std::string> helperId;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&StageResult::regionId, "regionId"), sent(&StageResult::newXp, "newXp", kRequired),
                       sent(&StageResult::beatBoss, "beatBoss"),
                       sent(&StageResult::beatSpecialBoss, "beatSpecialBoss", kOmitEmpty),
@@ -44,7 +44,7 @@ struct HighScore {
   Player user;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&HighScore::regionId, "regionId", kRequired),
                       sent(&HighScore::totalXp, "totalXp", kRequired), sent(&HighScore::beatBoss, "beatBoss"),
                       sent(&HighScore::user, "user", kRequired)};
@@ -79,7 +79,7 @@ struct HelperWish {
   std::int64_t maxXp = 0;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&HelperWish::ignoreList, "ignoreList"), sent(&HelperWish::facebookList, "facebookList"),
                       sent(&HelperWish::minXp, "minXp"), sent(&HelperWish::maxXp, "maxXp")};
   }
@@ -90,7 +90,7 @@ struct Invitation {
   std::string inviteCode;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&Invitation::inviteCode, "inviteCode")};
   }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the game and the social network's server say to each other: the records of the answers and the forms, each
-// listed once with its names (sqlite/Fields.h).
+// listed once with its names (fields/Fields.h).
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "sqlite/Fields.h"
+#include "fields/Fields.h"
 
 namespace wire {
 
@@ -22,7 +22,7 @@ struct Profile {
   std::optional<std::string> email;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&Profile::id, "id", kRequired), sent(&Profile::name, "name"),
                       sent(&Profile::firstName, "first_name"), sent(&Profile::lastName, "last_name"),
                       sent(&Profile::email, "email")};
@@ -41,7 +41,7 @@ struct AppRequest {
   std::string message;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&AppRequest::id, "id", kRequired), sent(&AppRequest::data, "data"),
                       sent(&AppRequest::from, "from", kRequired), sent(&AppRequest::createdTime, "created_time"),
                       sent(&AppRequest::message, "message")};
@@ -55,7 +55,7 @@ struct RequestForm {
   std::string message;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&RequestForm::to, "to"), sent(&RequestForm::data, "data"),
                       sent(&RequestForm::message, "message")};
   }
@@ -67,7 +67,7 @@ struct PostForm {
   std::string link;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&PostForm::caption, "caption"), sent(&PostForm::link, "link")};
   }
 };
@@ -77,7 +77,7 @@ struct LearnedStory {
   std::string sushi;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&LearnedStory::sushi, "sushi")};
   }
 };
@@ -88,7 +88,7 @@ struct SignIn {
   std::string name;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&SignIn::secret, "secret"), sent(&SignIn::name, "name")};
   }
 };
@@ -100,7 +100,7 @@ struct Session {
   std::int64_t expiresAt = 0;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&Session::id, "id"), sent(&Session::accessToken, "access_token"),
                       sent(&Session::expiresAt, "expires_at")};
   }
@@ -112,7 +112,7 @@ struct BatchStep {
   std::string relativeUrl;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{sent(&BatchStep::method, "method"), sent(&BatchStep::relativeUrl, "relative_url")};
   }
 };

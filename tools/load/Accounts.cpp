@@ -14,7 +14,7 @@
 namespace load {
 namespace {
 
-using sqlite::wireName;
+using fields::wireName;
 using wire::accountMember;
 
 void makeIdentity(Player& player, Link& link, int number) {

@@ -13,7 +13,7 @@
 namespace load {
 namespace {
 
-using sqlite::wireName;
+using fields::wireName;
 using wire::accountMember;
 using namespace wire::path;
 

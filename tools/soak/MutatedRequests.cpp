@@ -52,8 +52,8 @@ private:
     const RawAnswer answer = sendRaw(server_.port(), request.bytes());
     const Json body = Json::parse(answer.body, nullptr, /*allow_exceptions=*/false);
     const bool isAccepted = answer.status == 200 || answer.status == 201;
-    const bool isRefused = answer.status / 100 == 4 && body.contains(sqlite::wireName(&wire::Failure::code)) &&
-                           body.contains(sqlite::wireName(&wire::Failure::error));
+    const bool isRefused = answer.status / 100 == 4 && body.contains(fields::wireName(&wire::Failure::code)) &&
+                           body.contains(fields::wireName(&wire::Failure::error));
     ++(isAccepted ? accepted_ : refused_);
     require((isAccepted || isRefused) && !tellsASecret(answer.body),
             fmt::format("{}\nwas answered with {}: {}", request.bytes().substr(0, kBytesShown), answer.status,

@@ -17,7 +17,7 @@
 namespace soak {
 
 using Json = nlohmann::json;
-using sqlite::wireName;
+using fields::wireName;
 using wire::accountMember;
 using wire::path::below;
 

@@ -134,8 +134,8 @@ void Accounts::save(const User& user) {
 std::optional<std::string> Accounts::takeIdentity(Json& fields) {
   if (!fields.contains(wire::kAuthData)) return std::nullopt;
   const Json& claim = member(fields[wire::kAuthData], wire::kAuthNetwork);
-  std::string id = People(context_).ownerOfToken(textOf(claim, sqlite::wireName(&wire::IdentityClaim::accessToken))).id;
-  if (textOf(claim, sqlite::wireName(&wire::IdentityClaim::id)) != id ||
+  std::string id = People(context_).ownerOfToken(textOf(claim, fields::wireName(&wire::IdentityClaim::accessToken))).id;
+  if (textOf(claim, fields::wireName(&wire::IdentityClaim::id)) != id ||
       fields.value(accountMember("facebookId"), Json(id)) != id) {
     throw Refusal(ErrorCode::invalidToken, "the access token is another identity's");
   }

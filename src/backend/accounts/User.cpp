@@ -12,7 +12,7 @@ namespace {
 using wire::Shape;
 
 /// The id of a dish, as a pointer to it names it.
-constexpr std::string_view kDishId = sqlite::wireName(&wire::Pointer::objectId);
+constexpr std::string_view kDishId = fields::wireName(&wire::Pointer::objectId);
 
 constexpr std::size_t kLongestList = 2000;
 /// Up to here a double holds every whole number.
@@ -58,7 +58,7 @@ bool fitsField(const Json& value, unsigned flags) {
 template <class Record>
 bool isRecordOf(const Json& value) {
   bool fits = value.is_object() && value.size() == std::tuple_size_v<decltype(Record::fieldList())>;
-  sqlite::forEachField<Record>([&](const auto& field) {
+  fields::forEachField<Record>([&](const auto& field) {
     using T = typename std::decay_t<decltype(field)>::Value;
     const auto member = value.find(field.wire);
     fits = fits && member != value.end() && fitsField<T>(*member, field.flags);

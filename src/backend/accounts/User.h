@@ -53,19 +53,17 @@ struct User {
   static constexpr unsigned kSaved = part::kUpdated;
 
   /// The experience, kept beside the fields for the queries of helpers.
-  static constexpr auto experienceColumn() {
-    return sqlite::field::computed(&User::experience, "userXp", kCreated | kSaved);
-  }
+  static constexpr auto experienceColumn() { return fields::computed(&User::experience, "userXp", kCreated | kSaved); }
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using namespace view;
     return std::tuple{
-        sqlite::Field(&User::objectId, "objectId", accountMember("objectId"), kCreated | kOwn | kPublic),
-        sqlite::Field(&User::username, "username", accountMember("username"), kCreated | kOwn),
+        fields::Field(&User::objectId, "objectId", accountMember("objectId"), kCreated | kOwn | kPublic),
+        fields::Field(&User::username, "username", accountMember("username"), kCreated | kOwn),
         stored(&User::passwordHash, "passwordHash", kCreated),
-        sqlite::Field(&User::facebookId, "facebookId", accountMember("facebookId"), kCreated | kSaved | kOwn | kPublic),
-        sqlite::Field(&User::createdAt, "createdAt", accountMember("createdAt"), kCreated | kOwn | show::kRecordDate),
+        fields::Field(&User::facebookId, "facebookId", accountMember("facebookId"), kCreated | kSaved | kOwn | kPublic),
+        fields::Field(&User::createdAt, "createdAt", accountMember("createdAt"), kCreated | kOwn | show::kRecordDate),
         stored(&User::fields, "fields", kCreated | kSaved),
         experienceColumn()};
   }

@@ -71,7 +71,7 @@ Response Response::json(const Json& value, int status) {
 }
 
 Response Refusal::response() const {
-  using sqlite::wireName;
+  using fields::wireName;
   return Response::json(
       {{wireName(&wire::Failure::code), static_cast<int>(code_)}, {wireName(&wire::Failure::error), what()}},
       statusOf(code_));

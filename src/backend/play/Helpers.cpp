@@ -17,7 +17,7 @@ constexpr std::size_t kMostStrangers = 3;
 /// chosen.
 constexpr int kNearestPlayers = 12;
 
-using sqlite::wireName;
+using fields::wireName;
 
 enum class Closeness { friendlyPlayer, friendlyChef, stranger };
 

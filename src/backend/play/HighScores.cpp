@@ -9,7 +9,7 @@
 namespace backend {
 namespace {
 
-using sqlite::wireName;
+using fields::wireName;
 /// A row as a leaderboard shows it, its player as the query asks.
 using Shown = wire::HighScore<Json>;
 
@@ -24,12 +24,12 @@ struct HighScore {
   bool beatBoss = false;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using part::kInserted;
     return std::tuple{stored(&HighScore::userId, "userId", kInserted),
-                      sqlite::Field(&HighScore::regionId, "regionId", wireName(&Shown::regionId), kInserted),
-                      sqlite::Field(&HighScore::totalXp, "totalXp", wireName(&Shown::totalXp), kInserted),
-                      sqlite::Field(&HighScore::beatBoss, "beatBoss", wireName(&Shown::beatBoss), kInserted)};
+                      fields::Field(&HighScore::regionId, "regionId", wireName(&Shown::regionId), kInserted),
+                      fields::Field(&HighScore::totalXp, "totalXp", wireName(&Shown::totalXp), kInserted),
+                      fields::Field(&HighScore::beatBoss, "beatBoss", wireName(&Shown::beatBoss), kInserted)};
   }
 };
 

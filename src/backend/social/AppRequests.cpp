@@ -11,7 +11,7 @@ namespace {
 constexpr int kRequestsKept = 200;
 constexpr std::string_view kAsking = "request";
 
-using sqlite::wireName;
+using fields::wireName;
 
 /// A request or a gift, kept until its recipient deletes it.
 struct AppRequest {
@@ -27,16 +27,16 @@ struct AppRequest {
   std::int64_t createdAt = 0;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using part::kInserted;
     using Shown = wire::AppRequest;
-    return std::tuple{sqlite::Field(&AppRequest::id, "id", wireName(&Shown::id)),
+    return std::tuple{fields::Field(&AppRequest::id, "id", wireName(&Shown::id)),
                       stored(&AppRequest::sender, "sender", kInserted),
                       stored(&AppRequest::senderName, "senderName"),
                       stored(&AppRequest::owner, "owner", kInserted),
-                      sqlite::Field(&AppRequest::data, "data", wireName(&Shown::data), kInserted),
-                      sqlite::Field(&AppRequest::message, "message", wireName(&Shown::message), kInserted),
-                      sqlite::Field(&AppRequest::createdAt, "createdAt", wireName(&Shown::createdTime),
+                      fields::Field(&AppRequest::data, "data", wireName(&Shown::data), kInserted),
+                      fields::Field(&AppRequest::message, "message", wireName(&Shown::message), kInserted),
+                      fields::Field(&AppRequest::createdAt, "createdAt", wireName(&Shown::createdTime),
                                     kInserted | show::kGraphDate)};
   }
 };

@@ -14,7 +14,7 @@ constexpr int kPlayerPictures = 6;
 constexpr int kPostsKept = 100;
 constexpr std::string_view kBearer = "Bearer ";
 
-using sqlite::wireName;
+using fields::wireName;
 
 /// A post on a person's own feed.
 struct Post {
@@ -28,14 +28,14 @@ struct Post {
   std::int64_t createdAt = 0;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using part::kInserted;
     return std::tuple{storedAndSent(&Post::id, "id"),
                       stored(&Post::owner, "owner", kInserted),
                       storedAndSent(&Post::type, "type", kInserted),
                       storedAndSent(&Post::caption, "caption", kInserted),
                       storedAndSent(&Post::link, "link", kInserted),
-                      sqlite::Field(&Post::createdAt, "createdAt", "created_time", kInserted | show::kGraphDate)};
+                      fields::Field(&Post::createdAt, "createdAt", "created_time", kInserted | show::kGraphDate)};
   }
 };
 

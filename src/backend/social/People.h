@@ -21,7 +21,7 @@ struct Person {
   std::int64_t seenAt = 0;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using part::kInserted;
     return std::tuple{stored(&Person::id, "id", kInserted), stored(&Person::name, "name", kInserted),
                       stored(&Person::secretDigest, "secretDigest", kInserted),
@@ -39,14 +39,14 @@ struct AccessToken {
   std::int64_t expiresAt = 0;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
+    using fields::wireName;
     using part::kInserted;
-    using sqlite::wireName;
     return std::tuple{
-        sqlite::Field(&AccessToken::owner, "owner", wireName(&wire::Session::id), kInserted),
+        fields::Field(&AccessToken::owner, "owner", wireName(&wire::Session::id), kInserted),
         sent(&AccessToken::token, wireName(&wire::Session::accessToken)),
         stored(&AccessToken::tokenDigest, "tokenDigest", kInserted),
-        sqlite::Field(&AccessToken::expiresAt, "expiresAt", wireName(&wire::Session::expiresAt), kInserted)};
+        fields::Field(&AccessToken::expiresAt, "expiresAt", wireName(&wire::Session::expiresAt), kInserted)};
   }
 };
 

@@ -45,7 +45,7 @@ struct AddedList {
   std::optional<FlagRows> kept;
 
   constexpr auto field() const {
-    using namespace sqlite::field;
+    using namespace fields;
     return sent(answered, wire, kRefusable | (pointerClass.empty() ? 0U : kPointerIds));
   }
 };
@@ -83,7 +83,7 @@ struct UserRecord {
 
   /// The account's amounts, each under its name on the wire.
   static constexpr auto amountFields() {
-    using namespace sqlite::field;
+    using namespace fields;
     using wire::accountMember;
 #define TAMBERLO_ANSWERED(Type, kept, wire, change, journalKey) \
   sent(&UserRecord::wire, accountMember(#wire), kRefusable),
@@ -107,7 +107,7 @@ struct UserRecord {
   }
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using wire::accountMember;
     return std::tuple_cat(amountFields(),
                           std::tuple{
@@ -129,7 +129,7 @@ struct UserRecord {
 /// The name on the wire of a member of the record, as `nameOf(&UserRecord::coin)`.
 template <class T>
 std::string nameOf(T UserRecord::*member) {
-  return std::string(sqlite::wireName(member));
+  return std::string(fields::wireName(member));
 }
 
 constexpr void forEachAddedList(auto&& visit) {
@@ -155,7 +155,7 @@ struct AccountLists {
   std::vector<SushiLevel> sushiLevel;
 
   static constexpr auto fieldList() {
-    using sqlite::field::sent;
+    using fields::sent;
     using wire::accountMember;
     return std::tuple{sent(&AccountLists::ownedDeco, accountMember("ownedDeco")),
                       sent(&AccountLists::ownedIngredient, accountMember("ownedIngredient")),
@@ -184,7 +184,7 @@ struct SushiObject {
   bool useInJapan = false;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{
         sent(&SushiObject::objectId, wire::dish::kObjectId, kRequired),
         sent(&SushiObject::itemId, "itemId", kRequired),
@@ -220,7 +220,7 @@ struct HelperRecord {
   std::vector<SushiLevel> sushiLevel;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using wire::accountMember;
     return std::tuple{
         sent(&HelperRecord::objectId, accountMember("objectId")),
@@ -248,7 +248,7 @@ struct LevelData {
   std::optional<std::string> currentVersion;
 
   static constexpr auto fieldList() {
-    using namespace sqlite::field;
+    using namespace fields;
     using namespace wire::levelData;
     return std::tuple{sent(&LevelData::location, kLocation), sent(&LevelData::sushi, kSushi),
                       sent(&LevelData::iap, kIap), sent(&LevelData::gacha, kGacha),

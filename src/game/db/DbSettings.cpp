@@ -24,7 +24,7 @@ void store(Json& slot, const std::optional<T>& value) {
 std::string encodeSettings(const DbSettings& settings) {
   const DbSettings unset;
   Json record = Json::object();
-  sqlite::forEachField<DbSettings>([&](const auto& field) {
+  fields::forEachField<DbSettings>([&](const auto& field) {
     if (settings.*field.member != unset.*field.member) store(record[field.jsonMember()], settings.*field.member);
   });
   return toText(record);
@@ -33,7 +33,7 @@ std::string encodeSettings(const DbSettings& settings) {
 std::optional<DbSettings> decodeSettings(std::string_view text) {
   return decodeJson(text, [](const Json& record) {
     DbSettings settings;
-    sqlite::forEachField<DbSettings>(
+    fields::forEachField<DbSettings>(
         [&](const auto& field) { readOptional(record, field.jsonMember(), settings.*field.member); });
     return settings;
   });

@@ -90,7 +90,7 @@ struct DbSettings {
 
   /// The account's amounts, each stored under the name of its member.
   static constexpr auto amountFields() {
-#define TAMBERLO_KEPT(Type, kept, wire, change, journalKey) sqlite::field::stored(&DbSettings::kept, "settings." #kept),
+#define TAMBERLO_KEPT(Type, kept, wire, change, journalKey) fields::stored(&DbSettings::kept, "settings." #kept),
     return std::tuple {
       TAMBERLO_ACCOUNT_AMOUNTS(TAMBERLO_KEPT)
     };
@@ -99,7 +99,7 @@ struct DbSettings {
 
   /// The members of the JSON object in the column `settings`.
   static constexpr auto fieldList() {
-    using sqlite::field::stored;
+    using fields::stored;
     return std::tuple_cat(amountFields(),
                           std::tuple{
                               stored(&DbSettings::totalStamina, "settings.totalStamina"),

@@ -19,7 +19,7 @@ struct OperationRecord {
   static OperationRecord fromRow(const sqlite::Row& row) { return readRecord<OperationRecord>(row); }
 
   static constexpr auto fieldList() {
-    using sqlite::field::stored;
+    using fields::stored;
     return std::tuple{stored(&OperationRecord::id, "id"), stored(&OperationRecord::itemId, "itemId", part::kContent),
                       stored(&OperationRecord::value, "value", part::kContent)};
   }
@@ -165,7 +165,7 @@ void deleteStageOperation(DbManager& db, std::int64_t rowId) {
 
 Json toJson(const StageResult& result, bool withRegionId) {
   Json entry = sentJson(result);
-  if (!withRegionId) entry.erase(std::string(sqlite::wireName(&StageResult::regionId)));
+  if (!withRegionId) entry.erase(std::string(fields::wireName(&StageResult::regionId)));
   return entry;
 }
 

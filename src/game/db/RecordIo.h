@@ -1,7 +1,7 @@
 #pragma once
 
-// Rows and JSON of the records, after their lists of fields (see sqlite/Fields.h). Heavy to compile: include it from
-// source files only.
+// Rows and JSON of the records, after their lists of fields (fields/Fields.h, and sqlite/Fields.h for the columns).
+// Heavy to compile: include it from source files only.
 
 #include <concepts>
 #include <string>
@@ -57,9 +57,9 @@ bool isEmpty(const T& value) {
 
 template <class T>
 void put(Json& object, std::string_view name, const T& value, unsigned flags) {
-  if (flags & sqlite::field::kOmitEmpty && isEmpty(value)) return;
+  if (flags & fields::kOmitEmpty && isEmpty(value)) return;
   if constexpr (std::is_same_v<T, bool>) {
-    object[name] = flags & sqlite::field::kFlagAsNumber ? Json(value ? 1 : 0) : Json(value);
+    object[name] = flags & fields::kFlagAsNumber ? Json(value ? 1 : 0) : Json(value);
   } else {
     object[name] = value;
   }
@@ -74,7 +74,7 @@ void put(Json& object, std::string_view name, const std::optional<T>& value, uns
 template <class Record>
 std::string_view jsonColumnOf() {
   std::string_view column;
-  sqlite::forEachField<Record>([&](const auto& field) {
+  fields::forEachField<Record>([&](const auto& field) {
     if (!field.jsonMember().empty()) column = field.column();
   });
   return column;
@@ -90,7 +90,7 @@ Record readRecord(const sqlite::Row& row) {
   if (!jsonColumn.empty()) {
     const auto reader = [](const Json& object) {
       Record inColumn;
-      sqlite::forEachField<Record>([&](const auto& field) {
+      fields::forEachField<Record>([&](const auto& field) {
         if (!field.jsonMember().empty()) readOptional(object, field.jsonMember(), inColumn.*field.member);
       });
       return inColumn;
@@ -107,7 +107,7 @@ sqlite::Columns storedColumns(const Record& record, unsigned parts) {
   sqlite::Columns columns;
   sqlite::appendColumns(columns, record, parts);
   Json object = Json::object();
-  sqlite::forEachField<Record>([&](const auto& field) {
+  fields::forEachField<Record>([&](const auto& field) {
     if (!field.jsonMember().empty() && field.has(parts)) {
       detail::put(object, field.jsonMember(), record.*field.member, field.flags);
     }
@@ -120,7 +120,7 @@ namespace detail {
 
 template <class T>
 void readMember(const Json& json, std::string_view name, T& field, unsigned flags) {
-  using namespace sqlite::field;
+  using namespace fields;
   const auto member = json.find(name);
   const bool given = member != json.end() && !member->is_null();
   if constexpr (std::is_same_v<T, std::string>) {
@@ -168,10 +168,9 @@ void readMember(const Json& json, std::string_view name, T& field, unsigned flag
 template <class Record>
 void readSent(const Json& json, Record& record, std::vector<std::string>* refused = nullptr) {
   if (!json.is_object()) throw MalformedJson("not an object");
-  sqlite::forEachField<Record>([&](const auto& field) {
+  fields::forEachField<Record>([&](const auto& field) {
     if (field.wire.empty()) return;
-    if (!field.has(sqlite::field::kRefusable))
-      return detail::readMember(json, field.wire, record.*field.member, field.flags);
+    if (!field.has(fields::kRefusable)) return detail::readMember(json, field.wire, record.*field.member, field.flags);
     auto value = record.*field.member;
     try {
       detail::readMember(json, field.wire, value, field.flags);
@@ -186,7 +185,7 @@ void readSent(const Json& json, Record& record, std::vector<std::string>* refuse
 template <class Record>
 Json sentJson(const Record& record) {
   Json object = Json::object();
-  sqlite::forEachField<Record>([&](const auto& field) {
+  fields::forEachField<Record>([&](const auto& field) {
     if (!field.wire.empty()) detail::put(object, field.wire, record.*field.member, field.flags);
   });
   return object;

@@ -15,11 +15,12 @@ namespace game {
 /// The writes that take a field of a stored record, in its flags: the rows that the content and the backend give. A
 /// field that no write takes is the player's progress, which those writes leave alone.
 namespace part {
-inline constexpr unsigned kContent = sqlite::field::kFirstPart;
+inline constexpr unsigned kContent = fields::kFirstPart;
 inline constexpr unsigned kDish = kContent << 1U;
 inline constexpr unsigned kIngredient = kContent << 2U;
 inline constexpr unsigned kAdvertisment = kContent << 3U;
 inline constexpr unsigned kAnyItem = kDish | kIngredient | kAdvertisment;
+static_assert(kAdvertisment < fields::kFirstCheck);
 }  // namespace part
 
 enum class ItemType { Nigiri, Gunkan, Hosomaki, Temaki, Ingredient, Advertisment, Unknown };
@@ -82,7 +83,7 @@ struct ItemRecord {
 
   static constexpr auto fieldList() {
     using namespace part;
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{
         stored(&ItemRecord::itemId, "itemId", kAnyItem),
         stored(&ItemRecord::type, "type", kAnyItem),
@@ -143,7 +144,7 @@ struct RegionRecord {
 
   static constexpr auto fieldList() {
     using namespace part;
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{
         storedAndSent(&RegionRecord::regionId, wire::region::kRegionId, kContent | kRequired),
         storedAndSent(&RegionRecord::name, "name", kContent),
@@ -186,8 +187,8 @@ struct DecorationRecord {
   static DecorationRecord fromRow(const sqlite::Row& row);
 
   static constexpr auto fieldList() {
+    using fields::stored;
     using part::kContent;
-    using sqlite::field::stored;
     return std::tuple{
         stored(&DecorationRecord::itemId, "itemId", kContent),
         stored(&DecorationRecord::groupId, "groupId", kContent),
@@ -219,8 +220,8 @@ struct SenseiRecord {
   static SenseiRecord fromRow(const sqlite::Row& row);
 
   static constexpr auto fieldList() {
+    using fields::stored;
     using part::kContent;
-    using sqlite::field::stored;
     return std::tuple{
         stored(&SenseiRecord::itemId, "itemId", kContent),   stored(&SenseiRecord::name, "name", kContent),
         stored(&SenseiRecord::imgName, "imgName", kContent), stored(&SenseiRecord::skill, "skill", kContent),
@@ -241,8 +242,8 @@ struct DailyRewardRecord {
   static DailyRewardRecord fromRow(const sqlite::Row& row);
 
   static constexpr auto fieldList() {
+    using fields::stored;
     using part::kContent;
-    using sqlite::field::stored;
     return std::tuple{
         stored(&DailyRewardRecord::rewardId, "rewardId", kContent),
         stored(&DailyRewardRecord::reward, "reward", kContent),
@@ -277,7 +278,7 @@ struct IapRecord {
 
   static constexpr auto fieldList() {
     using part::kContent;
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{
         storedAndSent(&IapRecord::objectId, "objectId", kContent | kRequired),
         storedAndSent(&IapRecord::itemId, "itemId", kContent | kRequired),
@@ -306,7 +307,7 @@ struct GachaRecord {
 
   static constexpr auto fieldList() {
     using part::kContent;
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{
         storedAndSent(&GachaRecord::objectId, "objectId", kContent | kRequired),
         storedAndSent(&GachaRecord::currency, "currency", kContent | kRequired),
@@ -336,7 +337,7 @@ struct AnnouncementRecord {
 
   static constexpr auto fieldList() {
     using part::kContent;
-    using namespace sqlite::field;
+    using namespace fields;
     return std::tuple{
         storedAndSent(&AnnouncementRecord::objectId, "objectId", kContent | kRequired),
         storedAndSent(&AnnouncementRecord::messageTitle, "messageTitle", kContent),

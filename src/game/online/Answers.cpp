@@ -101,7 +101,7 @@ std::optional<Accepted> decodeAccepted(std::string_view body) {
 
 std::optional<int> decodeErrorCode(std::string_view body) {
   return decodeJson(body,
-                    [](const Json& answer) { return readAs<int>(answer.at(sqlite::wireName(&wire::Failure::code))); });
+                    [](const Json& answer) { return readAs<int>(answer.at(fields::wireName(&wire::Failure::code))); });
 }
 
 std::optional<LevelData> decodeLevelData(std::string_view body) {

@@ -48,7 +48,7 @@ void Community::getHighScores(const engine::Scope& owner, OnResult<std::vector<H
     config_.settings.device.simulator ? append(ids, kSimulatorFriends) : append(ids, parse_.friendIds);
     if (parse_.facebookId) ids.push_back(*parse_.facebookId);
     parse_.query(wire::className::kHighScore,
-                 Parse::where(highScoreCondition(ids, parse_.userId()), sqlite::wireName(&HighScore::user)),
+                 Parse::where(highScoreCondition(ids, parse_.userId()), fields::wireName(&HighScore::user)),
                  decodeHighScores, scope_, report);
   });
 }

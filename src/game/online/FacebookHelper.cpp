@@ -24,7 +24,7 @@ std::function<void(Arguments...)> ownedBy(const engine::Scope& owner, std::funct
 
 void FacebookHelper::sendAppRequest(AppRequestKind kind, const engine::Scope& owner, OnOutcome onOutcome,
                                     const std::vector<std::string>& toIds, OnResult<UserRecord> onLogin) {
-  using sqlite::wireName;
+  using fields::wireName;
   device::SocialDialog dialog{"apprequests"};
   dialog.parameters[std::string(wireName(&wire::RequestForm::message))] = i18n_(messageKeyOf(kind));
   dialog.parameters[std::string(wireName(&wire::RequestForm::data))] = dataOf(kind);
@@ -63,7 +63,7 @@ void FacebookHelper::deleteRequests(const std::vector<std::string>& requestIds, 
 }
 
 void FacebookHelper::shareInviteCode(const std::string& code, const engine::Scope& owner, OnOutcome onOutcome) {
-  using sqlite::wireName;
+  using fields::wireName;
   const device::SocialDialog dialog{
       "feed",
       {{std::string(wireName(&wire::PostForm::caption)), i18n_("facebookinvitemessage", code)},
@@ -81,7 +81,7 @@ void FacebookHelper::submitLearnedSushi(const std::string& name, const std::stri
       config_.keys.OBJECTURL + "?title=" + device::urlEscape(name) + "&img=" + device::urlEscape(imgName);
   social_.request({"me/" + config_.keys.FACEBOOK.NAMESPACE + ":learn",
                    "POST",
-                   {{std::string(sqlite::wireName(&wire::LearnedStory::sushi)), page}}},
+                   {{std::string(fields::wireName(&wire::LearnedStory::sushi)), page}}},
                   operations_, [](const SocialAnswer&) {});
 }
 

@@ -91,7 +91,7 @@ void FacebookLogin::fetchAllFriendsJson(const FacebookIdentity& known) {
   social_.login(facebookAppId_, {kReadPermission}, scope_, [this, identity = known](const auto& login) mutable {
     if (!login.succeeded() || login.token.empty()) return failAloud();
     identity.accessToken = login.token;
-    using sqlite::wireName;
+    using fields::wireName;
     const std::string fields = fmt::format("{},{},{}", wireName(&SocialProfile::name),
                                            wireName(&SocialProfile::firstName), wireName(&SocialProfile::lastName));
     const device::Parameters parameters{{"fields", fields}, {"limit", "5000"}};

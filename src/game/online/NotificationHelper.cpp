@@ -24,7 +24,7 @@ struct NotificationRecord {
   static NotificationRecord fromRow(const sqlite::Row& row) { return readRecord<NotificationRecord>(row); }
 
   static constexpr auto fieldList() {
-    using sqlite::field::stored;
+    using fields::stored;
     return std::tuple{stored(&NotificationRecord::itemId, "itemId", part::kContent),
                       stored(&NotificationRecord::endTime, "endTime", part::kContent),
                       stored(&NotificationRecord::displayName, "displayName", part::kContent)};

@@ -113,11 +113,11 @@ std::string inviteParameters(const std::string& inviteCode) {
 
 std::string highScoreCondition(const std::vector<std::string>& facebookIds, const std::string& userId) {
   using namespace wire::query;
-  Json users{{sqlite::wireName(&wire::Pointer::className), wire::kUserClass}};
+  Json users{{fields::wireName(&wire::Pointer::className), wire::kUserClass}};
   Json& choices = users[kWhere][kOr];
   choices[0][accountMember("facebookId")][kIn] = facebookIds;
   if (!userId.empty()) choices[1][accountMember("objectId")] = userId;
-  return toText({{sqlite::wireName(&HighScore::user), {{kInQuery, users}}}});
+  return toText({{fields::wireName(&HighScore::user), {{kInQuery, users}}}});
 }
 
 }  // namespace game
