@@ -40,9 +40,16 @@ auto decodeJson(std::string_view text, Reader reader) -> std::optional<decltype(
   return std::nullopt;
 }
 
+/// How the game reads a value of a type: by the `from_json` beside the type, unless the game gives a reader of its own
+/// by specialising this, as it does for the records that it shares with its server (`ListReader`, RecordIo.h).
+template <class T>
+struct JsonReader {
+  static void read(const Json& value, T& field) { value.get_to(field); }
+};
+
 template <class T>
 void readValue(const Json& value, T& field) {
-  value.get_to(field);
+  JsonReader<T>::read(value, field);
 }
 
 /// A flag comes as a boolean or as 0 or 1.

@@ -41,7 +41,21 @@ struct Column<T> {
 
 namespace game {
 
+template <class Record>
+Json sentJson(const Record& record);
+
 namespace detail {
+
+/// A record that lists its fields, which JSON carries as an object of them.
+template <class T>
+concept ListsFields = requires {
+  T::fieldList();
+};
+
+template <class T>
+inline constexpr bool isListOfRecords = false;
+template <ListsFields T>
+inline constexpr bool isListOfRecords<std::vector<T>> = true;
 
 template <class Field>
 using ValueOf = typename std::decay_t<Field>::Value;
@@ -60,6 +74,11 @@ void put(Json& object, std::string_view name, const T& value, unsigned flags) {
   if (flags & fields::kOmitEmpty && isEmpty(value)) return;
   if constexpr (std::is_same_v<T, bool>) {
     object[name] = flags & fields::kFlagAsNumber ? Json(value ? 1 : 0) : Json(value);
+  } else if constexpr (ListsFields<T>) {
+    object[name] = sentJson(value);
+  } else if constexpr (isListOfRecords<T>) {
+    Json& list = object[name] = Json::array();
+    for (const auto& record : value) list.push_back(sentJson(record));
   } else {
     object[name] = value;
   }
@@ -180,6 +199,13 @@ void readSent(const Json& json, Record& record, std::vector<std::string>* refuse
     }
   });
 }
+
+/// Reads a record that JSON carries as its members alone, as the records that the game shares with its server: a
+/// specialisation of `JsonReader` for such a record derives from it.
+template <class Record>
+struct ListReader {
+  static void read(const Json& value, Record& record) { readSent(value, record); }
+};
 
 /// The members that the record sends, as a JSON object.
 template <class Record>

@@ -14,26 +14,14 @@ void requirePictureName(const std::string& name) {
 }
 
 }  // namespace
-}  // namespace game
 
-// Where JSON looks for the readers of the records that the game shares with its server.
-namespace wire {
-
-static void from_json(const game::Json& json, OwnedIngredient& owned) {
-  game::readSent(json, owned);
-}
-
-static void from_json(const game::Json& json, OwnedDeco& owned) {
-  game::readSent(json, owned);
-}
-
-static void from_json(const game::Json& json, SushiLevel& learned) {
-  game::readSent(json, learned);
-}
-
-}  // namespace wire
-
-namespace game {
+// The records in the account's lists are read after their lists of fields alone.
+template <>
+struct JsonReader<OwnedIngredient> : ListReader<OwnedIngredient> {};
+template <>
+struct JsonReader<OwnedDeco> : ListReader<OwnedDeco> {};
+template <>
+struct JsonReader<SushiLevel> : ListReader<SushiLevel> {};
 
 /// A member of the player's progress with an amount beyond what the game can hold is left out and noted, so that the
 /// rest of the sign-in still serves and the saved game keeps its own value. A value of the wrong kind still spoils the

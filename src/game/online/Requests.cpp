@@ -3,23 +3,6 @@
 #include "game/db/RecordIo.h"
 #include "game/online/Parse.h"
 
-// Where JSON looks for the writers of the records that the game shares with its server.
-namespace wire {
-
-static void to_json(game::Json& json, const OwnedIngredient& owned) {
-  json = game::sentJson(owned);
-}
-
-static void to_json(game::Json& json, const OwnedDeco& owned) {
-  json = game::sentJson(owned);
-}
-
-static void to_json(game::Json& json, const SushiLevel& learned) {
-  json = game::sentJson(learned);
-}
-
-}  // namespace wire
-
 namespace game {
 namespace {
 

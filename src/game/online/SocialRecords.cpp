@@ -4,22 +4,21 @@
 #include "device/SocialNetwork.h"
 #include "game/db/RecordIo.h"
 
-// Where JSON looks for the readers of the records that the game shares with the social network.
-namespace wire {
-
-static void from_json(const game::Json& json, Profile& profile) {
-  game::readSent(json, profile);
-  // An id goes on to name a saved game and a cached picture.
-  if (!device::isPlainFileName(profile.id)) throw game::MalformedJson("not an id");
-}
-
-static void from_json(const game::Json& json, AppRequest& request) {
-  game::readSent(json, request);
-}
-
-}  // namespace wire
-
 namespace game {
+
+// The records of the social network are read after their lists of fields.
+template <>
+struct JsonReader<wire::Profile> {
+  static void read(const Json& json, wire::Profile& profile) {
+    readSent(json, profile);
+    // An id goes on to name a saved game and a cached picture.
+    if (!device::isPlainFileName(profile.id)) throw MalformedJson("not an id");
+  }
+};
+
+template <>
+struct JsonReader<wire::AppRequest> : ListReader<wire::AppRequest> {};
+
 namespace {
 
 struct KindNames {
