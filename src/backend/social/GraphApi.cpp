@@ -33,8 +33,8 @@ struct Post {
     return std::tuple{storedAndSent(&Post::id, "id"),
                       stored(&Post::owner, "owner", kInserted),
                       storedAndSent(&Post::type, "type", kInserted),
-                      storedAndSent(&Post::caption, "caption", kInserted),
-                      storedAndSent(&Post::link, "link", kInserted),
+                      fields::Field(&Post::caption, "caption", wireName(&wire::PostForm::caption), kInserted),
+                      fields::Field(&Post::link, "link", wireName(&wire::PostForm::link), kInserted),
                       fields::Field(&Post::createdAt, "createdAt", "created_time", kInserted | show::kGraphDate)};
   }
 };

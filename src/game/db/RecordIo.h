@@ -10,6 +10,7 @@
 #include "game/db/Json.h"
 #include "game/db/Records.h"
 #include "sqlite/Fields.h"
+#include "wire/Account.h"
 
 namespace game {
 
@@ -167,7 +168,7 @@ void readMember(const Json& json, std::string_view name, T& field, unsigned flag
       if (!given) return;
       std::vector<std::string> ids;
       for (const Json& pointer : member->get_ref<const Json::array_t&>()) {
-        if (!pointer.is_null()) readRequired(pointer, "objectId", ids.emplace_back());
+        if (!pointer.is_null()) readRequired(pointer, fields::wireName(&wire::Pointer::objectId), ids.emplace_back());
       }
       field = std::move(ids);
       return;
