@@ -17,8 +17,8 @@ namespace {
 using Bytes = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
 constexpr int kScryptBlockSize = 8;
-// 1 GiB of memory for each hash at the most.
-constexpr int kMostScryptCost = 20;
+// Under 1 GiB of memory for each hash: 512 MiB at the most.
+constexpr int kMostScryptCost = 19;
 // A salt is a random token.
 constexpr std::size_t kSaltLength = 2 * SHA256_DIGEST_LENGTH;
 
