@@ -170,6 +170,22 @@ TEST_F(Drawing, AMaskCutsPicturesAndTouchesAndIsRedrawnOnlyWhenSomethingChanges)
   EXPECT_THAT(window->painter().layers(), testing::IsEmpty());
 }
 
+TEST_F(Drawing, AMaskCutsASmallPictureFarInsideIt) {
+  // The mask stands 40 pixels wide around (50, 50), lit where it is right of its diagonal.
+  auto& spot = root.add<Group>().at(50, 50).masked("assets/mask.png").add<Rectangle>(Vec2{8, 8}, Color{1, 0, 0});
+  for (const Vec2 at : {Vec2{-4, -4}, {6, -14}, {-14, 6}, {9, 1}}) {
+    spot.at(at.x, at.y);
+    const Bitmap picture = draw();
+    // A rectangle stands around its place.
+    for (double y = at.y - 4; y < at.y + 4; ++y) {
+      for (double x = at.x - 4; x < at.x + 4; ++x) {
+        if (std::abs(x - y) < 3) continue;  // Smoothed along the diagonal.
+        ASSERT_THAT(picture.at(50 + x, 50 + y), LooksLike(x > y ? kRed : kDark)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, AFrameIsPresentedOnlyWhenItWouldShowSomethingNew) {
   auto& spot = root.add<Rectangle>(Vec2{10, 10}, Color{1, 0, 0}).at(20, 20);
   auto& cloth = root.add<Group>().at(50, 50).masked("assets/mask.png").add<Rectangle>(Vec2{100, 100}, kWhite);

@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ranges>
 #include <string_view>
@@ -521,7 +522,7 @@ void Renderer::drawLayer(const Layer& layer, bool isShown) {
   SDL_SetRenderTarget(&renderer_, target.texture.get());
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
   SDL_RenderClear(&renderer_);
-  submit(layer.list);
+  submitLayer(layer.list);
 }
 
 void Renderer::keepStill(Target& target) {
@@ -536,19 +537,42 @@ void Renderer::keepStill(Target& target) {
 
 void Renderer::submit(const DrawList& list) {
   const Vertex* next = list.vertices.data();
+  for (const Batch& batch : list.batches) submit(batch, std::exchange(next, next + batch.count));
+}
+
+void Renderer::submit(const Batch& batch, const Vertex* first) {
+  SDL_Texture* texture = textureOf(batch.texture);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blendModeOf(batch.composite));
+  } else if (batch.texture == TextureRef{}) {
+    SDL_SetRenderDrawBlendMode(&renderer_, blendModeOf(batch.composite));
+  } else {
+    return;  // The driver could not make the texture.
+  }
+  constexpr int kStride = sizeof(Vertex);
+  SDL_RenderGeometryRaw(&renderer_, texture, &first->x, kStride, reinterpret_cast<const SDL_Color*>(&first->r), kStride,
+                        &first->u, kStride, batch.count, nullptr, 0, 0);
+}
+
+void Renderer::submitLayer(const DrawList& list) {
+  // A mask only takes away, so where the content before it left the layer clear it changes nothing. It is drawn only
+  // over the whole pixels that the content reaches into, which spares most of a wide mask over a small shine.
+  Box content{1e9, 1e9, -1e9, -1e9};
+  std::size_t first = 0;
   for (const Batch& batch : list.batches) {
-    const Vertex* first = std::exchange(next, next + batch.count);
-    SDL_Texture* texture = textureOf(batch.texture);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, blendModeOf(batch.composite));
-    } else if (batch.texture == TextureRef{}) {
-      SDL_SetRenderDrawBlendMode(&renderer_, blendModeOf(batch.composite));
-    } else {
-      continue;  // The driver could not make the texture.
+    const Vertex* vertices = list.vertices.data() + first;
+    if (batch.composite != Composite::mask) {
+      content = content.united(boundsOf(list, first, batch.count));
+      submit(batch, vertices);
+    } else if (content.left < content.right && content.top < content.bottom) {
+      const int left = static_cast<int>(std::floor(content.left)), top = static_cast<int>(std::floor(content.top));
+      const SDL_Rect reached{left, top, static_cast<int>(std::ceil(content.right)) - left,
+                             static_cast<int>(std::ceil(content.bottom)) - top};
+      SDL_RenderSetClipRect(&renderer_, &reached);
+      submit(batch, vertices);
+      SDL_RenderSetClipRect(&renderer_, nullptr);
     }
-    constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(&renderer_, texture, &first->x, kStride, reinterpret_cast<const SDL_Color*>(&first->r),
-                          kStride, &first->u, kStride, batch.count, nullptr, 0, 0);
+    first += static_cast<std::size_t>(batch.count);
   }
 }
 

@@ -98,6 +98,9 @@ private:
   void showCanvas();
   void keepStill(Target& target);
   void submit(const DrawList& list);
+  void submit(const Batch& batch, const Vertex* first);
+  /// Draws a layer's list, each mask only where the content before it reaches.
+  void submitLayer(const DrawList& list);
   SDL_Texture* textureOf(const TextureRef& reference);
   static void countSeeThrough(const Bitmap& bitmap, Variant& variant);
   void freeUnused();
