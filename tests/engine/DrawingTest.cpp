@@ -247,6 +247,11 @@ TEST_F(Drawing, OnlyWhereTheFrameChangedIsItDrawnAgain) {
   window->show(stage);
   for (const Vec2 pixel : {Vec2{16, 16}, {34, 24}}) EXPECT_TRUE(isDrawnAgain(pixel)) << pixel.x;
   for (const Vec2 pixel : {Vec2{20, 60}, {70, 70}, {90, 10}}) EXPECT_FALSE(isDrawnAgain(pixel)) << pixel.x;
+  // Once what lies under it is kept, a step of a pixel is drawn again where the spot was and is, not in whole tiles.
+  spot.at(31, 20);
+  window->show(stage);
+  EXPECT_TRUE(isDrawnAgain({35.5, 20}));
+  EXPECT_LT(drawnArea(), 16 * 16);
 
   cloth.fill = Color{0, 0, 1};
   window->show(stage);

@@ -466,6 +466,37 @@ void addAreas(const TilesByDepth& groups, std::vector<RedrawnPart>& parts) {
   }
 }
 
+/// Where the changed triangles of a list lie, in whole pixels and a pixel more on each side for rounding.
+void addChangedBounds(std::span<const Triangle> triangles, const std::vector<bool>& hasChanged,
+                      std::vector<Box>& boxes) {
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    if (!hasChanged[i]) continue;
+    const Box box = boundsOf(triangles[i].corners);
+    boxes.push_back(
+        {std::floor(box.left) - 1, std::floor(box.top) - 1, std::ceil(box.right) + 1, std::ceil(box.bottom) + 1});
+  }
+}
+
+/// Fits each part of the frame to what changed in it: its tiles were marked for the triangles that changed there, and
+/// their pixels beyond those are as they were. A part over pixels under what moves that are drawn anew on the target
+/// is drawn whole, as those are.
+void fitToChanges(Redraw& redraw, std::span<const Triangle> old, std::span<const Triangle> now,
+                  const Pairing& pairing) {
+  std::vector<Box> changes;
+  addChangedBounds(old, pairing.oldChanged, changes);
+  addChangedBounds(now, pairing.newChanged, changes);
+  for (RedrawnPart& part : redraw.frame) {
+    const auto overlaps = [&](const RedrawnPart& drawn) { return !drawn.area.intersected(part.area).empty(); };
+    if (std::ranges::any_of(redraw.under, overlaps)) continue;
+    std::optional<Box> fitted;
+    for (const Box& change : changes) {
+      const Box inside = change.intersected(part.area);
+      if (!inside.empty()) fitted = fitted ? fitted->united(inside) : inside;
+    }
+    if (fitted) part.area = *fitted;
+  }
+}
+
 }  // namespace
 
 Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size, const IsOpaque& isOpaque) {
@@ -502,6 +533,7 @@ Redraw KeptFrame::next(const DrawList& before, const DrawList& after, Vec2 size,
   }
   addAreas(under, redraw.under);
   addAreas(frame, redraw.frame);
+  fitToChanges(redraw, old, now, pairing);
   return redraw;
 }
 
