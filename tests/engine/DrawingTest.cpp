@@ -110,6 +110,18 @@ TEST_F(Drawing, PixelsMadeForOneSizeAreFreedWhenAnotherIsDrawn) {
   EXPECT_THAT(source->asked, ElementsAre(1, 0.5, 1));
 }
 
+TEST_F(Drawing, AnAtlasAskedForInAdvanceIsMadeWithTheNextFrameAndNotReadAgainWhenFirstShown) {
+  stage.assets.prepare(sheet);
+  window.emplace(WindowOptions{.size = {100, 100}, .isOffscreen = true});
+  window->show(stage);
+  // Gone from the disk, the page can be shown only from what was made of it with that frame.
+  for (const char* page : {"s.png", "s@2.png", "s@4.png"})
+    std::filesystem::remove(folder.path() / "assets/sheets" / page);
+  root.add<Image>(sheet["tile"]).at(50, 50).scaled(4);
+  window->show(stage);
+  EXPECT_THAT(window->capture().at(50, 50), LooksLike(kRed));
+}
+
 TEST_F(Drawing, TilesJoinInOneBatchAndNothingSpillsIntoTheLetterbox) {
   for (int i = -3; i < 20; ++i) root.add<Image>(sheet["tile"]).at(i * 7 + 0.37, 50).withAlpha(0.5);
   const Bitmap picture = draw({237, 137});

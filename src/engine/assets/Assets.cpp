@@ -66,6 +66,11 @@ ImageSheet Assets::sheet(std::string_view name) {
   return {*this, entry->first, entry->second, picture(sheetPath(name, ".png"), kLowestPageDensity)};
 }
 
+void Assets::prepare(const ImageSheet& sheet) {
+  std::erase_if(prepared_, [](const auto& page) { return page.expired(); });
+  if (sheet.page_) prepared_.push_back(sheet.page_);
+}
+
 bool Assets::sheetExists(std::string_view name) const {
   std::error_code error;
   return std::filesystem::exists(fileOf(sheetPath(name, ".json")), error);

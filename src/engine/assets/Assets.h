@@ -31,6 +31,12 @@ public:
   /// A mask that does not exist is reported to `missing`, and is null.
   std::shared_ptr<const Mask> mask(std::string_view path);
 
+  /// Asks for an atlas's page to be made ready for drawing with the window's next frame, while it is held, ahead of
+  /// the frame that first shows it: a picture of a thousand pixels square takes longer to make than a frame may.
+  void prepare(const ImageSheet& sheet);
+  /// The pages asked for, of which those no longer held have expired.
+  const std::vector<std::weak_ptr<const TextureSource>>& prepared() const { return prepared_; }
+
   /// Where an asset lies on the disk; empty for a path that is refused.
   std::string fileOf(std::string_view path) const;
 
@@ -57,6 +63,7 @@ private:
   ByName<std::optional<Vec2>> sizes_;
   ByName<std::weak_ptr<const TextureSource>> pictures_;
   ByName<std::shared_ptr<const Mask>> masks_;
+  std::vector<std::weak_ptr<const TextureSource>> prepared_;
 };
 
 }  // namespace engine

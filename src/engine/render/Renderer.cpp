@@ -437,6 +437,18 @@ void Renderer::read(Bitmap& bitmap) {
   }
 }
 
+void Renderer::takeDensity(const Painter& painter) {
+  if (std::exchange(density_, painter.density()) != painter.density()) textures_.clear();
+}
+
+void Renderer::prepare(const Painter& painter, const std::vector<std::weak_ptr<const TextureSource>>& pictures) {
+  takeDensity(painter);
+  const double scale = painter.contentScale();
+  for (const auto& picture : pictures) {
+    if (const auto source = picture.lock()) textureOf(painter.textureFor(*source, Transform::scaling({scale, scale})));
+  }
+}
+
 void Renderer::passOver(const Painter& painter) {
   for (const Layer* layer : painter.layers()) {
     if (const auto target = targets_.find(layer); target != targets_.end() && layer->hasChanged) {
@@ -448,7 +460,7 @@ void Renderer::passOver(const Painter& painter) {
 void Renderer::drawLayers(const Painter& painter, Millis now, const Redraw* redraw, bool isFromStart) {
   ++frame_;
   now_ = now;
-  if (std::exchange(density_, painter.density()) != painter.density()) textures_.clear();
+  takeDensity(painter);
   // A layer that no part drawn again shows, directly or through another, is drawn when one next does.
   std::unordered_set<const Layer*> shown;
   if (redraw) {

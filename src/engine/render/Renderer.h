@@ -30,6 +30,9 @@ public:
   /// whole onto the window as `draw` does, and what lies under what moves is drawn anew as the next redraws ask.
   void drawKept(const Painter& painter, Millis now, const Redraw* redraw);
 
+  /// Makes the textures of pictures that are to be drawn soon, at the density of a picture drawn at its own size.
+  void prepare(const Painter& painter, const std::vector<std::weak_ptr<const TextureSource>>& pictures);
+
   /// Takes note of a frame that is not drawn because nothing that it shows has changed: what its layers hold is drawn
   /// when a frame next shows it.
   void passOver(const Painter& painter);
@@ -45,6 +48,9 @@ public:
   void read(Bitmap& bitmap);
 
 private:
+  /// Pictures are made for the painter's density, and made anew when it changes.
+  void takeDensity(const Painter& painter);
+
   struct Variant {
     SdlPtr<SDL_Texture> texture;
     bool isOpaque = false;

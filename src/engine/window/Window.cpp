@@ -176,6 +176,7 @@ void Window::waitForEvent(int milliseconds) {
 void Window::draw(const Stage& stage) {
   parts_->shown.reset();
   parts_->painter.paint(stage, pixelSize());
+  parts_->renderer.prepare(parts_->painter, stage.assets.prepared());
   parts_->renderer.draw(parts_->painter, stage.clock.now());
 }
 
@@ -183,6 +184,7 @@ bool Window::show(const Stage& stage) {
   const Vec2 size = pixelSize();
   Painter& painter = parts_->painter;
   painter.paint(stage, size);
+  parts_->renderer.prepare(painter, stage.assets.prepared());
   std::optional<Redraw> redraw;
   if (parts_->isKept(size)) {
     const Renderer& renderer = parts_->renderer;

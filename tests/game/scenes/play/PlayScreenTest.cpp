@@ -1,4 +1,5 @@
 #include "DayFixture.h"
+#include "game/scenes/play/customer/FigureMappers.h"
 #include "game/scenes/play/dialogs/ContinueController.h"
 #include "game/scenes/play/gamePlay/Shop.h"
 #include "game/scenes/play/table/IngredientContainer.h"
@@ -53,6 +54,15 @@ TEST_F(PlayScreen, DecorationsGrowWithTheirGrade) {
     enter(("region_" + std::to_string(country) + "_1").c_str());
     for (const auto& [frame, count] : copies) EXPECT_EQ(copiesOf(frame), count) << frame << " at grade " << grade;
     EXPECT_TRUE(shows("mascot"));
+  }
+}
+
+TEST_F(PlayScreen, EveryGuestsPicturesAreAskedForWhileTheDayLoads) {
+  openShop("region_1_1");
+  const auto& prepared = stage().assets.prepared();
+  for (const auto kind : normalCustomer) {
+    const auto page = figureSheet(stage().assets, kind).find(std::string(kind) + "_normal")->source;
+    EXPECT_TRUE(std::ranges::any_of(prepared, [&](const auto& each) { return each.lock() == page; })) << kind;
   }
 }
 

@@ -119,7 +119,10 @@ PlayDay::PlayDay(Group& parent, Services& game, std::optional<HelperRecord> help
       timers(parent.stage().timers),
       view(parent.add<GamePlayView>(game.i18n, game.ui, sceneryOf(game, state), timers)),
       table(layTable(*this)) {
-  for (const auto kind : normalCustomer) customerSheets_.push_back(figureSheet(parent.stage().assets, kind));
+  for (const auto kind : normalCustomer) {
+    customerSheets_.push_back(figureSheet(parent.stage().assets, kind));
+    parent.stage().assets.prepare(customerSheets_.back());
+  }
   game.state.currentStage = state.stageNumber.stage;
   fillPool(*this);
   view.pauseBtn->isVisible = !state.isTutMode;

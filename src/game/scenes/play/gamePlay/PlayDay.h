@@ -48,7 +48,8 @@ struct PlayDay : engine::Scope {
   void end();
 
 private:
-  /// Held so that no customer's pictures are read from the disk twice.
+  /// Held so that no customer's pictures are read from the disk twice, and made ready while the day loads, as the
+  /// frame in which a guest first comes would come late.
   std::vector<ImageSheet> customerSheets_;
 };
 
