@@ -97,17 +97,17 @@ void measureFrames() {
 }
 
 /// The day in a window at sixty frames a second, for ten seconds from its first busy frame. The scripted player's
-/// looking at the screen is counted too.
+/// looking at the screen is counted too. The day is shown from its start, as the game shows it, so that its first
+/// frame, which makes all the pictures that it shows, does not stand for one of the busy day.
 void measureCores() {
   BusyDay day;
   engine::Window& window = day.window();
   std::optional<PacedFrames> paced;
   day.play([&] { return paced && paced->seconds() >= 10; },
            [&](double, bool isBusy) {
-             if (!paced && !isBusy) return;
-             if (!paced) paced.emplace();
+             if (!paced && isBusy) paced.emplace();
              showFinished(window, day.stage());
-             paced->next();
+             if (paced) paced->next();
            });
   paced->report("day");
 }
