@@ -431,6 +431,14 @@ TEST_P(DrawingAgain, AFrameDrawnAgainOnlyWhereItChangedIsTheWholeFrame) {
        [&] {
          for (int i = 0; i < 12; ++i) tiles.children().front()->remove();
        }},
+      {"many more at the end",
+       [&] {
+         for (int i = 0; i < 12; ++i) root.add<Rectangle>(Vec2{3, 3}, Color{1, 1, 0}).at(30 + i * 4, 92);
+       }},
+      {"and fewer again",
+       [&] {
+         for (int i = 0; i < 12; ++i) root.children().back()->remove();
+       }},
       {"under a mask",
        [&] {
          cloth.fill = Color{0, 0, 1};

@@ -420,8 +420,8 @@ std::pair<std::size_t, std::size_t> passedBeforeEqual(std::span<const Triangle> 
   // A picture of many triangles that came or went, or that one of fewer or more stands in for, is passed over whole,
   // or all that follows it would be paired with what lies beside it.
   for (std::size_t run = kLookAhead + 1; run <= kLongestRun; ++run) {
-    if (j + run < newEnd && old[i] == now[j + run]) return {0, run};
-    if (i + run < oldEnd && old[i + run] == now[j]) return {run, 0};
+    if (i < oldEnd && j + run < newEnd && old[i] == now[j + run]) return {0, run};
+    if (j < newEnd && i + run < oldEnd && old[i + run] == now[j]) return {run, 0};
   }
   return {std::min<std::size_t>(1, oldEnd - i), std::min<std::size_t>(1, newEnd - j)};
 }
