@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <ctime>
 
 #include "backend/DataFolder.h"
@@ -49,7 +50,8 @@ struct Server::Implementation {
       return refusal.response();
     } catch (const std::exception& error) {
       // Nothing of the request is logged: it may hold a password or a token.
-      fmt::print(stderr, "backend: a request failed: {}\n", error.what());
+      // A log that cannot be written, as on a full disk, leaves the answer as it is.
+      std::fputs(fmt::format("backend: a request failed: {}\n", error.what()).c_str(), stderr);
       return Refusal(ErrorCode::internal, "internal error").response();
     }
   }

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -254,7 +255,8 @@ Database::Prepared Database::takePrepared(const std::string& sql) {
 
 void Database::noteFailure(std::string_view sql) {
   lastError_ = describeFailure(handle_.get(), sqlite3_errmsg(handle_.get()));
-  fmt::print(stderr, "{}: {} in: {}\n", file_.filename().string(), lastError_, sql);
+  // Told where the log can take it: a log on a full disk must not turn a failure into another.
+  std::fputs(fmt::format("{}: {} in: {}\n", file_.filename().string(), lastError_, sql).c_str(), stderr);
 }
 
 }  // namespace sqlite

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "device/Files.h"
 #include "game/db/Journal.h"
@@ -32,6 +34,19 @@ struct SavedGameTest : testing::Test, SavedGame {
       "DROP TABLE gachaTable", "DROP TABLE announcementTable", "ALTER TABLE itemTable DROP COLUMN useInJapan",
       "ALTER TABLE itemTable DROP COLUMN ingredientId", "PRAGMA user_version = 3"};
 };
+
+TEST_F(SavedGameTest, AFailureIsToldWhereTheLogCanTakeItAndAnsweredAsAFailure) {
+  // The log goes to a full disk.
+  const int log = ::dup(STDERR_FILENO);
+  const int full = ::open("/dev/full", O_WRONLY);
+  ::dup2(full, STDERR_FILENO);
+  sqlite::Database raw(file);
+  bool isDone = true;
+  EXPECT_NO_THROW(isDone = raw.run({"SELECT * FROM nothing"}));
+  ::dup2(log, STDERR_FILENO);
+  ::close(full), ::close(log);
+  EXPECT_FALSE(isDone);
+}
 
 TEST_F(SavedGameTest, ANewFileIsSeededOnce) {
   DbManager again = reopened();
