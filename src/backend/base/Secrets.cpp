@@ -4,11 +4,11 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
-#include <sodium.h>
 
 #include <array>
 #include <stdexcept>
 
+#include "backend/base/Scrypt.h"
 #include "backend/base/Text.h"
 
 namespace backend {
@@ -30,17 +30,12 @@ const unsigned char* bytesOf(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-// libsodium's scrypt gives the same keys as any other, in about three quarters of the time of OpenSSL's. It maps its
-// 16 MiB afresh for each hash, and gives them back to the system at the hash's end.
-std::string scrypt(std::string_view password, int cost, std::string_view salt) {
-  static const bool ready = sodium_init() >= 0;
+// The server's memory for a hash is kept by each hashing thread, which the common libraries do not offer (see
+// Scrypt.cpp).
+std::string scryptHash(std::string_view password, int cost, std::string_view salt) {
+  if (cost < 1 || cost > kMostScryptCost) throw std::runtime_error("scrypt failed");
   Bytes key;
-  if (!ready || cost < 1 || cost > kMostScryptCost ||
-      crypto_pwhash_scryptsalsa208sha256_ll(bytesOf(password), password.size(), bytesOf(salt), salt.size(),
-                                            std::uint64_t{1} << cost, kScryptBlockSize, 1, key.data(),
-                                            key.size()) != 0) {
-    throw std::runtime_error("scrypt failed");
-  }
+  backend::scrypt(password, salt, cost, kScryptBlockSize, 1, key);
   return fmt::format("scrypt${}${}${}", cost, salt, hex(key));
 }
 
@@ -59,16 +54,16 @@ std::string digest(std::string_view token) {
 }
 
 std::string hashPassword(std::string_view password, int cost) {
-  return scrypt(password, cost, randomToken());
+  return scryptHash(password, cost, randomToken());
 }
 
 bool passwordMatches(std::string_view password, const std::optional<std::string>& hash, int cost) {
   if (!hash) {
-    scrypt(password, cost, std::string(kSaltLength, '0'));
+    scryptHash(password, cost, std::string(kSaltLength, '0'));
     return false;
   }
   const auto pieces = split(*hash, '$');
-  return pieces.size() == 4 && sameSecret(scrypt(password, std::stoi(pieces[1]), pieces[2]), *hash);
+  return pieces.size() == 4 && sameSecret(scryptHash(password, std::stoi(pieces[1]), pieces[2]), *hash);
 }
 
 bool sameSecret(std::string_view left, std::string_view right) {
