@@ -4,15 +4,22 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "backend/Collisions.h"
 #include "backend/Server.h"
 
 namespace {
+
+// A log that cannot be written, as on a full disk, is no reason to stop.
+void tell(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stderr);
+}
 
 constexpr const char* kUsage = R"(Usage: tamberlo-backend --port N --data DIR [OPTION]...
        tamberlo-backend --port N --database URL [OPTION]...
@@ -124,12 +131,12 @@ void serveUntilStopped(backend::ServerOptions options) {
   while (sigtimedwait(&stops, nullptr, &kCollisionsTold) < 0) {
     const std::uint64_t collisions = server.collisions();
     if (collisions == told) continue;
-    fmt::print(stderr, "{}\n", backend::collisionsLine(collisions - told, "in the last minute", collisions));
+    tell(backend::collisionsLine(collisions - told, "in the last minute", collisions));
     told = collisions;
   }
   if (shared) {
     const std::uint64_t collisions = server.collisions();
-    fmt::print(stderr, "{}\n", backend::collisionsLine(collisions - told, "since the last report", collisions));
+    tell(backend::collisionsLine(collisions - told, "since the last report", collisions));
   }
 }
 

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sodium.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,51 @@ TEST(Scrypt, GivesThePublishedKeysAndTheSameAsLibsodiumForTheServersOwnParameter
     EXPECT_EQ(hexOf(ours(one.password, one.salt, one.cost, one.r, 1, 32)), hexOf(theirs))
         << one.password << " at 2^" << one.cost << ", r " << one.r;
   }
+}
+
+/// Where the process's writable memory holds `first` and then `second`, as 32-bit words side by side, apart from
+/// `skipped`. It reads memory that was never handed to it, so the sanitizers look away.
+__attribute__((no_sanitize("address", "undefined"))) int countPairs(std::uint32_t first, std::uint32_t second,
+                                                                    const void* skipped) {
+  constexpr std::uintptr_t kLargest = std::uintptr_t{1} << 30;  // a sanitizer's shadow, reserved and never used
+  std::ifstream maps("/proc/self/maps");
+  int found = 0;
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t from = 0, to = 0;
+    char access[5] = {};
+    if (std::sscanf(line.c_str(), "%lx-%lx %4s", &from, &to, access) != 3) continue;
+    if (access[0] != 'r' || access[1] != 'w' || to - from > kLargest || line.find("[v") != std::string::npos) continue;
+    for (auto* word = reinterpret_cast<const volatile std::uint32_t*>(from);
+         reinterpret_cast<std::uintptr_t>(word + 2) <= to; ++word) {
+      if (word[0] == first && word[1] == second && word != skipped) ++found;
+    }
+  }
+  return found;
+}
+
+std::size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * 4096;
+}
+
+TEST(Scrypt, LeavesNothingOfAPasswordInMemoryAndKeepsNoMoreThanTheServersOwnCostTakes) {
+  const std::string password = "hunter2 but longer", salt = randomToken();
+  ours(password, salt, 14, 8, 1, 32);
+  // The first block that the hash walks through is the password's PBKDF2 with the salt, which tests a guess for next
+  // to nothing. Its first word stays first in any order of a block's words, and the second is one of two.
+  std::uint32_t words[16];
+  ASSERT_EQ(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                              reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), 1,
+                              EVP_sha256(), sizeof words, reinterpret_cast<unsigned char*>(words)),
+            1);
+  EXPECT_EQ(countPairs(words[0], words[1], words) + countPairs(words[0], words[5], words), 0);
+
+  // A hash of a far greater cost, which an old stored hash may name, gives its memory back.
+  const std::size_t before = residentBytes();
+  ours(password, salt, 17, 8, 1, 32);
+  EXPECT_LT(residentBytes(), before + (std::size_t{32} << 20));
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ if [[ -n ${PGHOST:-} ]] && command -v psql >/dev/null; then
   kill -TERM "$server"
   wait "$server"
   server=
+  # A log that cannot be written, as on a full disk, leaves its stop a clean one.
+  coproc SERVER { exec "$program" --port 0 --database "postgresql://?options=-csearch_path%3D$schema" 2>/dev/full; }
+  server=$SERVER_PID
+  read -r -t 20 greeting <&"${SERVER[0]}"
+  kill -TERM "$server"
+  status=0
+  wait "$server" || status=$?
+  server=
+  [[ $status == 0 ]] || { echo "status $status at a stop with a full log"; exit 1; }
   psql -qX -c "DROP SCHEMA $schema CASCADE"
   grep -q "transactions that collided with another server's and ran again: 0 since the last report, 0 since the start" \
     "$data/log" || { cat "$data/log"; exit 1; }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "bench/Benchmarks.h"
 #include "bench/Measure.h"
@@ -109,6 +110,7 @@ void measureCores() {
              showFinished(window, day.stage());
              if (paced) paced->next();
            });
+  if (!paced) throw std::runtime_error("The day ended before it was busy.");
   paced->report("day");
 }
 

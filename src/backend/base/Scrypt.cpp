@@ -1,5 +1,6 @@
 #include "backend/base/Scrypt.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sys/mman.h>
 
@@ -145,9 +146,9 @@ void blockMix(const std::uint32_t* in, const std::uint32_t* mix, std::uint32_t* 
 
 #endif
 
-// The thread's memory for hashing. libsodium maps its memory afresh for each hash and unmaps it at the end, which
-// costs about a fifth of a hash at the server's cost in the system's mapping, zeroing and freeing alone; a hashing
-// thread keeps its own instead, grown to the largest cost that it has been asked for.
+// Memory for hashing. libsodium maps its memory afresh for each hash and unmaps it at the end, which costs about a
+// fifth of a hash at the server's cost in the system's mapping, zeroing and freeing alone; a hashing thread keeps its
+// own instead, up to `kMostKeptBytes`, and a larger hash maps its own and gives it back.
 class Scratch {
 public:
   Scratch() = default;
@@ -175,6 +176,10 @@ private:
   void* memory_ = nullptr;
   std::size_t size_ = 0;
 };
+
+// What a thread keeps: 2^15 blocks of 1 KiB and the three more that a hash needs, twice what the server's own cost
+// takes, so that an old hash of a far greater cost does not hold its memory for good.
+constexpr std::size_t kMostKeptBytes = ((std::size_t{1} << 15) + 3) * 1024;
 
 // B = ROMix(B) over n blocks of 2·r 64-byte blocks, B in the kept order; v holds n + 2 of them.
 void roMix(std::uint32_t* b, std::uint32_t* v, std::size_t n, std::size_t r) {
@@ -206,8 +211,10 @@ void scrypt(std::string_view password, std::string_view salt, int cost, int bloc
                         EVP_sha256(), static_cast<int>(bytes.size()), bytes.data()) != 1) {
     throw std::runtime_error("scrypt failed");
   }
-  thread_local Scratch scratch;
-  std::uint32_t* v = scratch.atLeast((n + 3) * laneBytes);
+  const std::size_t scratchBytes = (n + 3) * laneBytes;
+  thread_local Scratch kept;
+  Scratch own;
+  std::uint32_t* v = (scratchBytes <= kMostKeptBytes ? kept : own).atLeast(scratchBytes);
   std::uint32_t* lane = v + (n + 2) * laneBytes / 4;  // one more block, for the lane in the kept order
   for (std::size_t at = 0; at < bytes.size(); at += laneBytes) {
     for (std::size_t block = 0; block < 2 * r; ++block) {
@@ -222,6 +229,8 @@ void scrypt(std::string_view password, std::string_view salt, int cost, int bloc
       }
     }
   }
+  // Any block that the hash walked through tests a guess of the password for a fraction of the hash's cost.
+  OPENSSL_cleanse(v, scratchBytes);
   if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), bytes.data(),
                         static_cast<int>(bytes.size()), 1, EVP_sha256(), static_cast<int>(key.size()),
                         key.data()) != 1) {
