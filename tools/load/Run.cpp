@@ -27,6 +27,7 @@ public:
     path_ = name;
   }
   RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
   ~RunFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

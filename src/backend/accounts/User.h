@@ -10,9 +10,9 @@
 
 namespace backend {
 
-/// Who sees a column of an account: its owner, signed in, and others.
+/// Who sees a column of an account: its owner, signed in, and others. It is part of how JSON shows the field.
 namespace view {
-inline constexpr unsigned kOwn = part::kUpdated << 1U;
+inline constexpr unsigned kOwn = show::kGraphDate << 1U;
 inline constexpr unsigned kPublic = kOwn << 1U;
 }  // namespace view
 

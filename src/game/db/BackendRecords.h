@@ -3,6 +3,7 @@
 // What the backend keeps and serves, as far as the game reads it.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -145,6 +146,7 @@ constexpr AddedList<UserRecord, Member> addedList(Member UserRecord::*answered) 
       if (list.answered == answered) found = list;
     }
   });
+  if (!found.answered) throw std::logic_error("a member that is not one of the lists a game only adds to");
   return found;
 }
 
