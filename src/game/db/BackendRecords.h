@@ -51,6 +51,10 @@ struct AddedList {
   }
 };
 
+// Said outright for compilers that deduce no aggregate's arguments.
+template <class Record, class Member>
+AddedList(Member Record::*, std::string_view, std::string_view, std::optional<FlagRows>) -> AddedList<Record, Member>;
+
 /// A player's account. Progress that the backend's answer lacks is absent, which is not the same as none.
 struct UserRecord {
   std::string objectId;
