@@ -81,6 +81,7 @@ __attribute__((no_sanitize("address", "undefined"))) int countPairs(std::uint32_
     char access[5] = {};
     if (std::sscanf(line.c_str(), "%lx-%lx %4s", &from, &to, access) != 3) continue;
     if (access[0] != 'r' || access[1] != 'w' || to - from > kLargest || line.find("[v") != std::string::npos) continue;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the addresses are those of the process's own map.
     for (auto* word = reinterpret_cast<const volatile std::uint32_t*>(from);
          reinterpret_cast<std::uintptr_t>(word + 2) <= to; ++word) {
       if (word[0] == first && word[1] == second && word != skipped) ++found;
