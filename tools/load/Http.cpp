@@ -15,7 +15,15 @@ namespace {
 
 constexpr timeval kPatience{.tv_sec = 30};
 
-std::atomic<std::uint64_t> opened = 0, refused = 0;
+/// The connections that the process's players have opened and been refused.
+struct Counts {
+  std::atomic<std::uint64_t> opened = 0, refused = 0;
+};
+
+Counts& counts() {
+  static Counts all;
+  return all;
+}
 
 }  // namespace
 
@@ -33,15 +41,15 @@ int connectFrom(in_addr from, int port) {
   address = {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   if (!bound || ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     ::close(descriptor);
-    ++refused;
+    ++counts().refused;
     return -1;
   }
-  ++opened;
+  ++counts().opened;
   return descriptor;
 }
 
 Connections connectionsSoFar() {
-  return {.opened = opened, .refused = refused};
+  return {.opened = counts().opened, .refused = counts().refused};
 }
 
 Link::~Link() {
