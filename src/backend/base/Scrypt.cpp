@@ -43,24 +43,24 @@ __m128i rotate(__m128i v, int bits) {
   return _mm_or_si128(_mm_slli_epi32(v, bits), _mm_srli_epi32(v, 32 - bits));
 }
 
+// Four quarter rounds side by side, on the columns, and the rows turned to stand where the next round wants them. With
+// b and d swapped the same steps are the row round, and turn the rows back.
+inline void halfRound(__m128i& a, __m128i& b, __m128i& c, __m128i& d) {
+  b = _mm_xor_si128(b, rotate(_mm_add_epi32(a, d), 7));
+  c = _mm_xor_si128(c, rotate(_mm_add_epi32(b, a), 9));
+  d = _mm_xor_si128(d, rotate(_mm_add_epi32(c, b), 13));
+  a = _mm_xor_si128(a, rotate(_mm_add_epi32(d, c), 18));
+  b = _mm_shuffle_epi32(b, 0x93);
+  c = _mm_shuffle_epi32(c, 0x4e);
+  d = _mm_shuffle_epi32(d, 0x39);
+}
+
 // x = Salsa20/8(x), the state's four diagonals in a, b, c, d.
 inline void salsa8(__m128i& a, __m128i& b, __m128i& c, __m128i& d) {
   const __m128i a0 = a, b0 = b, c0 = c, d0 = d;
   for (int round = 0; round < 8; round += 2) {
-    b = _mm_xor_si128(b, rotate(_mm_add_epi32(a, d), 7));
-    c = _mm_xor_si128(c, rotate(_mm_add_epi32(b, a), 9));
-    d = _mm_xor_si128(d, rotate(_mm_add_epi32(c, b), 13));
-    a = _mm_xor_si128(a, rotate(_mm_add_epi32(d, c), 18));
-    d = _mm_shuffle_epi32(d, 0x39);
-    c = _mm_shuffle_epi32(c, 0x4e);
-    b = _mm_shuffle_epi32(b, 0x93);
-    d = _mm_xor_si128(d, rotate(_mm_add_epi32(a, b), 7));
-    c = _mm_xor_si128(c, rotate(_mm_add_epi32(d, a), 9));
-    b = _mm_xor_si128(b, rotate(_mm_add_epi32(c, d), 13));
-    a = _mm_xor_si128(a, rotate(_mm_add_epi32(b, c), 18));
-    d = _mm_shuffle_epi32(d, 0x93);
-    c = _mm_shuffle_epi32(c, 0x4e);
-    b = _mm_shuffle_epi32(b, 0x39);
+    halfRound(a, b, c, d);
+    halfRound(a, d, c, b);
   }
   a = _mm_add_epi32(a, a0);
   b = _mm_add_epi32(b, b0);
